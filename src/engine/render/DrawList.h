@@ -25,6 +25,16 @@ struct Placement {
         const Vec2 extent{side.x * cos + side.y * sin, side.x * sin + side.y * cos};
         return {center.x - extent.x / 2, center.y - extent.y / 2, extent.x, extent.y};
     }
+
+    bool Covers(Vec2 point) const
+    {
+        const Vec2 away = point - center;
+        const float cos = glm::cos(glm::radians(angle));
+        const float sin = glm::sin(glm::radians(angle));
+        const Vec2 unturned{away.x * cos - away.y * sin, away.x * sin + away.y * cos};
+        return glm::all(glm::lessThan(glm::abs(unturned), glm::abs(size * scale) / 2.f));
+    }
+
     bool operator==(const Placement&) const = default;
 };
 
