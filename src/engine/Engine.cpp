@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 
-#include "engine/world/Camera.h"
+#include "engine/core/Boundary.h"
 
 #include <algorithm>
 
@@ -38,6 +38,7 @@ void Engine::Step(double seconds)
     scheduler.RunDue();
     scenes.RunLateUpdates();
     scenes.EndFrame();
+    Boundary::Run([this] { stage.LayOut(); });
     scheduler.DropEnded();
     if (time.awake) quietFixedSteps = 0;
 }
@@ -45,8 +46,10 @@ void Engine::Step(double seconds)
 void Engine::DispatchInput()
 {
     for (Input::Action& action : input.TakeFrame()) {
-        if (Touch* touch = std::get_if<Touch>(&action)) input.touch = *touch;
-        if (const Key* key = std::get_if<Key>(&action)) input.keys.push_back(*key);
+        bool taken = false;
+        Boundary::Run([&] { taken = std::visit([this](const auto& what) { return stage.Handle(what); }, action); });
+        if (const Touch* touch = std::get_if<Touch>(&action)) input.touch = {touch->phase, touch->position, taken};
+        if (const Key* key = std::get_if<Key>(&action); key && !taken) input.keys.push_back(*key);
     }
 }
 
@@ -77,7 +80,7 @@ double Engine::IdleSeconds() const
 DrawList Engine::BuildDrawList()
 {
     DrawList list;
-    Camera::Draw(list);
+    stage.Draw(list);
     return list;
 }
 

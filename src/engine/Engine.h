@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Stage.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ private:
     Screen screen;
     Input input;
     Scheduler scheduler;
+    ui::Stage stage;
     Scenes scenes;
 
     double fixedBacklog = 0;

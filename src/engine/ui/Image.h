@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Box.h"
+
+namespace ui {
+
+// A picture, over the box's surface if it has one. Its size comes from the layout, never from the picture.
+class Image : public Box {
+public:
+    enum class Fit {
+        Contain, // whole and undistorted
+        Cover,   // undistorted over the whole box, cropped
+        Stretch,
+    };
+    enum class FillMethod { Horizontal, Radial };
+
+    engine::Sprite sprite;
+    Color tint = Color::White();
+    Fit fit = Fit::Contain;
+    float cornerRadius = 0;
+
+    // The fraction shown: from the left, or clockwise from twelve o'clock.
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+
+private:
+    void Draw(const Appearance& appearance, engine::DrawList& list) override;
+};
+
+} // namespace ui
