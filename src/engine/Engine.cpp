@@ -47,8 +47,10 @@ void Engine::DispatchInput()
 {
     for (Input::Action& action : input.TakeFrame()) {
         bool taken = false;
-        Boundary::Run([&] { taken = std::visit([this](const auto& what) { return stage.Handle(what); }, action); });
-        if (const Touch* touch = std::get_if<Touch>(&action)) input.touch = {touch->phase, touch->position, taken};
+        Boundary::Run(
+            [&] { taken = std::visit([this](const auto& what) { return stage.Handle(what); }, action); });
+        if (const Touch* touch = std::get_if<Touch>(&action))
+            input.touch = {touch->phase, touch->position, taken};
         if (const Key* key = std::get_if<Key>(&action); key && !taken) input.keys.push_back(*key);
     }
 }

@@ -17,7 +17,7 @@ struct TextFormat {
     Font font = Font::Body;
     float size = 16; // points
     TextAlign align = TextAlign::Left;
-    bool rich = false; // obey <size=N>, <color=#RRGGBB[AA] or a name>, <b> and <i>
+    bool rich = false; // obey <size=N>, <color=#RRGGBB[AA]>, <b> and <i>
     float zoom = 1;    // multiplies every size, those of <size> tags too: how a label shrinks its text
 };
 

@@ -73,7 +73,8 @@ const std::vector<Ref<Box>>& Box::ChildBoxes()
     childBoxes.clear();
     for (const Ref<Node>& child : GetNode().Children()) {
         const Ref<Box> box = child->Get<Box>();
-        if (box && child->IsActiveSelf() && !child->IsDoomed() && !box.As<Canvas>()) childBoxes.push_back(box);
+        if (box && child->IsActiveSelf() && !child->IsDoomed() && !box.As<Canvas>())
+            childBoxes.push_back(box);
     }
     return childBoxes;
 }

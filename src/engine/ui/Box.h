@@ -27,9 +27,9 @@ class Box : public engine::Component {
 public:
     std::optional<engine::Surface> surface;
     float alpha = 1;
-    bool interactable = true;   // off: touches stop here, but nothing inside reacts
+    bool interactable = true;    // off: touches stop here, but nothing inside reacts
     bool ignoresTouches = false; // touches pass through it and everything inside
-    bool blocksTouches = false; // touches on it do not reach what lies behind
+    bool blocksTouches = false;  // touches on it do not reach what lies behind
     bool clips = false;
 
     const Layout& GetLayout() const { return layout; }

@@ -19,7 +19,8 @@ float Limit(float value, float least, float most)
 
 float Sum(const std::vector<float>& lengths, float gap)
 {
-    return lengths.empty() ? 0 : std::accumulate(lengths.begin(), lengths.end(), gap * float(lengths.size() - 1));
+    return lengths.empty() ? 0
+                           : std::accumulate(lengths.begin(), lengths.end(), gap * float(lengths.size() - 1));
 }
 
 float Lead(Align align, float spare)
@@ -96,7 +97,8 @@ Box::Measured Box::MeasureOwn(float maxWidth)
     const bool followsAspect = layout.aspect > 0 && !layout.height && room != Unbounded;
 
     Measured result;
-    result.size.x = layout.width || followsAspect ? room : Limit(content.size.x + padding.x, layout.minWidth, room);
+    result.size.x =
+        layout.width || followsAspect ? room : Limit(content.size.x + padding.x, layout.minWidth, room);
     result.size.y = layout.height.value_or(followsAspect ? room / layout.aspect : content.size.y + padding.y);
     result.size.y = Limit(result.size.y, layout.minHeight, layout.maxHeight);
     if (layout.shrinks)
@@ -125,7 +127,8 @@ Box::Measured Box::MeasureContent(float maxWidth)
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Measured child = Measure(*children[i], widths[i]);
         const float gap = i > 0 ? layout.gap : 0;
-        total.size.x = layout.flow == Flow::Row ? total.size.x + gap + child.size.x : std::max(total.size.x, child.size.x);
+        total.size.x = layout.flow == Flow::Row ? total.size.x + gap + child.size.x
+                                                : std::max(total.size.x, child.size.x);
         if (layout.flow == Flow::Column) {
             total.size.y += gap + child.size.y;
             total.leastHeight += gap + child.leastHeight;
@@ -201,7 +204,8 @@ void Box::Place(Box& child, Rect cell, Align horizontal, Align vertical)
     }
     child.Resize(childSize);
 
-    const Vec2 topLeft{cell.x + Lead(horizontal, cell.w - childSize.x), cell.y + Lead(vertical, cell.h - childSize.y)};
+    const Vec2 topLeft{cell.x + Lead(horizontal, cell.w - childSize.x),
+                       cell.y + Lead(vertical, cell.h - childSize.y)};
     const Vec2 bottomLeft{topLeft.x, size.y - topLeft.y - childSize.y};
     child.GetNode().SetLayoutOrigin(bottomLeft + wish.pivot * childSize - layout.pivot * size);
 }

@@ -41,7 +41,9 @@ void Carousel::GoToPanel(int index)
     index = loops ? (index % count + count) % count : std::clamp(index, 0, count - 1);
 
     StopTask(snapping);
-    const auto step = [this, from = position, distance = Distance(index)](float t) { Show(from + distance * t); };
+    const auto step = [this, from = position, distance = Distance(index)](float t) {
+        Show(from + distance * t);
+    };
     snapping = Animate(snap, step, [this] {
         Show(float(centered));
         OnPanelCentered.Raise();

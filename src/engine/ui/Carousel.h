@@ -9,9 +9,10 @@ namespace ui {
 // brings another there. Showing it and `JumpToPanel` raise no event.
 class Carousel : public Box {
 public:
-    engine::Event<> OnPanelCentering; // the middle panel is about to change; `CenteredPanel` is still the old one
-    engine::Event<> OnPanelSelected;  // it has changed, and the panels start to move
-    engine::Event<> OnPanelCentered;  // they have come to rest
+    engine::Event<>
+        OnPanelCentering; // the middle panel is about to change; `CenteredPanel` is still the old one
+    engine::Event<> OnPanelSelected; // it has changed, and the panels start to move
+    engine::Event<> OnPanelCentered; // they have come to rest
 
     bool loops = false;
     int startingPanel = 0;      // the middle one whenever the carousel is shown

@@ -195,11 +195,14 @@ void InputField::Draw(const Appearance& appearance, DrawList& list)
     inside.clip = inside.clip.Intersection(appearance.Part(window).placement.Bounds());
 
     const Vec2 corner = BlockCorner();
-    const Writing writing = characters.empty() ? Writing{placeholderBlock, theme::inkFaint} : Writing{block, theme::ink};
-    list.push_back(inside.Part({corner.x, corner.y, writing.block->size.x, writing.block->size.y}).Command(writing));
+    const Writing writing =
+        characters.empty() ? Writing{placeholderBlock, theme::inkFaint} : Writing{block, theme::ink};
+    list.push_back(
+        inside.Part({corner.x, corner.y, writing.block->size.x, writing.block->size.y}).Command(writing));
     if (IsFocused() && caretShown) {
         const Rect at = CaretRect(caret);
-        list.push_back(inside.Part({corner.x + at.x, corner.y + at.y, at.w, at.h}).Command(Surface{theme::red}));
+        list.push_back(
+            inside.Part({corner.x + at.x, corner.y + at.y, at.w, at.h}).Command(Surface{theme::red}));
     }
 }
 

@@ -22,7 +22,9 @@ Piece<Canvas> MakeCanvas(Node& node, int sortOrder)
 
 Piece<Box> Instantiate(Parent parent, std::string name, const std::function<void(Piece<Box>)>& build)
 {
-    return parent->GetNode().Instantiate([&](Node& node) { build(node.Add<Box>()); }, std::move(name)).Get<Box>();
+    return parent->GetNode()
+        .Instantiate([&](Node& node) { build(node.Add<Box>()); }, std::move(name))
+        .Get<Box>();
 }
 
 Piece<Box> Stack(Parent parent)
@@ -87,7 +89,8 @@ Piece<Button> Pressable(Parent parent, std::string name)
 Piece<Button> TextButton(Parent parent, std::string name, const ButtonStyle& style, std::string text,
                          std::string_view icon)
 {
-    const Piece<Button> button = Pressable(parent, std::move(name)).AsRow(theme::gapSmall).Justify(Justify::Center);
+    const Piece<Button> button =
+        Pressable(parent, std::move(name)).AsRow(theme::gapSmall).Justify(Justify::Center);
     button.Padding(theme::pageMargin, theme::gapTiny).MinHeight(theme::buttonHeight).Surface(style.surface);
     if (!icon.empty()) Icon(button, icon, theme::iconSize, style.text.color);
     button->label = Text(button, style.text, std::move(text)).Centered().OneLine();
@@ -96,7 +99,8 @@ Piece<Button> TextButton(Parent parent, std::string name, const ButtonStyle& sty
 
 Piece<Button> IconButton(Parent parent, std::string name, std::string_view icon, const ButtonStyle& style)
 {
-    const Piece<Button> button = Pressable(parent, std::move(name)).Size(theme::touchSize).Surface(style.surface);
+    const Piece<Button> button =
+        Pressable(parent, std::move(name)).Size(theme::touchSize).Surface(style.surface);
     button->surface->radius = theme::round;
     Icon(button, icon, theme::iconSize, style.text.color);
     return button;
@@ -125,7 +129,9 @@ Piece<Toggle> Tab(Parent parent, std::string name, std::string text)
 {
     const Piece<Toggle> tab = Make<Toggle>(parent, std::move(name)).Grow().MinHeight(theme::touchSize);
     tab->label = Text(tab.Padding(theme::gapSmall, 0), theme::strong, std::move(text)).Centered().OneLine();
-    tab->SetLook([tab](bool on) { tab->SetStyle(on ? theme::brassButton : ButtonStyle{{}, theme::quietButton.text}); });
+    tab->SetLook([tab](bool on) {
+        tab->SetStyle(on ? theme::brassButton : ButtonStyle{{}, theme::quietButton.text});
+    });
     parent->GetNode().GetInParents<ToggleGroup>()->Add(*tab);
     return tab;
 }
@@ -137,7 +143,8 @@ Piece<Slider> ProgressBar(Parent parent)
 
 Piece<Slider> KnobSlider(Parent parent, std::string name, float least, float most)
 {
-    const Piece<Slider> slider = Make<Slider>(parent, std::move(name)).Height(theme::touchSize).BlockTouches();
+    const Piece<Slider> slider =
+        Make<Slider>(parent, std::move(name)).Height(theme::touchSize).BlockTouches();
     slider->hasKnob = true;
     slider->minValue = least;
     slider->maxValue = most;
@@ -152,7 +159,8 @@ Piece<InputField> LineInput(Parent parent, std::string name)
 
 Piece<InputField> TextArea(Parent parent, std::string name)
 {
-    const Piece<InputField> area = Make<InputField>(parent, std::move(name)).MinHeight(textAreaHeight).Padding(theme::gap);
+    const Piece<InputField> area =
+        Make<InputField>(parent, std::move(name)).MinHeight(textAreaHeight).Padding(theme::gap);
     area->multiLine = true;
     return area;
 }

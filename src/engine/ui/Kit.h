@@ -17,7 +17,8 @@
 //     auto row = ui::Row(page, theme::gap).Surface(theme::well).Padding(theme::gap);
 //     ui::Icon(row, "Icons/chat");
 //     menu.title = ui::Text(row, theme::heading).Grow().OneLine();
-//     menu.btSend = ui::TextButton(row, "btSend", theme::primaryButton).OnClick(menu, &ChatMenu::PressBtSend);
+//     menu.btSend = ui::TextButton(row, "btSend", theme::primaryButton).OnClick(menu,
+//     &ChatMenu::PressBtSend);
 //
 // A control's name is what the driver taps.
 namespace ui {
@@ -52,7 +53,8 @@ Piece<Label> Text(Parent parent, const TextStyle& style = theme::body, std::stri
 
 // The packaged picture at `path`; an empty path leaves the sprite to be set later. Give it a size.
 Piece<Image> Picture(Parent parent, std::string_view path = {});
-Piece<Image> Icon(Parent parent, std::string_view path, float size = theme::iconSize, Color tint = theme::ivory);
+Piece<Image> Icon(Parent parent, std::string_view path, float size = theme::iconSize,
+                  Color tint = theme::ivory);
 
 // A button with nothing in it, to be filled like any box.
 Piece<Button> Pressable(Parent parent, std::string name);

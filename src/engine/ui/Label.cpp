@@ -80,7 +80,9 @@ Label::Measured Label::MeasureContent(float maxWidth)
 
 void Label::ArrangeContent(Rect area)
 {
-    const auto fits = [&] { return block->size.x <= area.w + tolerance && block->size.y <= area.h + tolerance; };
+    const auto fits = [&] {
+        return block->size.x <= area.w + tolerance && block->size.y <= area.h + tolerance;
+    };
     const float least = wrap == Wrap::Ellipsis ? leastZoomBeforeEllipsis : leastZoom;
     float zoom = 1;
     block = AtFullSize(area.w);
@@ -98,9 +100,8 @@ Label::Block Label::Shortened(float zoom, float maxWidth) const
 {
     const float room = maxWidth - LayOut("…", zoom, Unbounded)->size.x;
     const Block firstLine = LayOut(text.substr(0, text.find('\n')), zoom, Unbounded);
-    const auto kept = std::ranges::count_if(firstLine->glyphs, [&](const TextBlock::Glyph& glyph) {
-        return glyph.x + glyph.advance <= room;
-    });
+    const auto kept = std::ranges::count_if(
+        firstLine->glyphs, [&](const TextBlock::Glyph& glyph) { return glyph.x + glyph.advance <= room; });
     return LayOut(Utf8::Left(text, kept) + "…", zoom, Unbounded);
 }
 

@@ -33,11 +33,12 @@ constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 
 // What a box asks of its parent and gives its children, in points.
 struct Layout {
-    std::optional<float> width, height; // otherwise what the content needs, or what the parent stretches it to
+    std::optional<float> width,
+        height; // otherwise what the content needs, or what the parent stretches it to
     float minWidth = 0, minHeight = 0;
     float maxWidth = Unbounded, maxHeight = Unbounded;
-    float aspect = 0; // width over height; gives the height when none is set
-    float grow = 0;   // its share of the room that is left in a row or a column
+    float aspect = 0;     // width over height; gives the height when none is set
+    float grow = 0;       // its share of the room that is left in a row or a column
     bool shrinks = false; // gives up height, down to `minHeight`, when its column is short of room
     std::optional<Align> alignSelf;
     Insets margin;
@@ -45,7 +46,7 @@ struct Layout {
     // An anchored box is outside the flow: its pivot lies on that point of the parent's padded area.
     std::optional<Vec2> anchor;
     bool spansWidth = false;
-    bool fillsParent = false; // outside the flow, over the whole parent, padding included
+    bool fillsParent = false;    // outside the flow, over the whole parent, padding included
     Vec2 pivot = anchor::Center; // where its node is; it turns and scales about this point
 
     Flow flow = Flow::Stack;

@@ -25,7 +25,8 @@ void Motion::Close()
         OnCloseEnd.Raise();
         return;
     }
-    MoveTo(0, {.duration = style.closeTime, .ease = Ease::InOut, .realTime = true}, [this] { OnCloseEnd.Raise(); });
+    MoveTo(0, {.duration = style.closeTime, .ease = Ease::InOut, .realTime = true},
+           [this] { OnCloseEnd.Raise(); });
     OnCloseStart.Raise();
 }
 
@@ -36,7 +37,8 @@ void Motion::MoveTo(float target, Tween tween, std::function<void()> done)
     CancelInvoke(&Motion::Close);
     tween.duration = std::max(tween.duration, instant);
     const float from = openness.value_or(1 - target);
-    Animate(tween, [this, from, target](float t) { Show(std::lerp(from, target, t)); }, std::move(done));
+    Animate(
+        tween, [this, from, target](float t) { Show(std::lerp(from, target, t)); }, std::move(done));
 }
 
 void Motion::Show(float value)

@@ -8,15 +8,17 @@ using namespace engine;
 
 namespace {
 
-constexpr float fastestSpin = 240; // degrees a second
+constexpr float fastestSpin = 240;  // degrees a second
 constexpr float fadingShare = 0.3f; // of the lifetime
-constexpr float weakest = 0.6f;    // of the speed and the size
+constexpr float weakest = 0.6f;     // of the speed and the size
 
 } // namespace
 
 void Particles::Burst(int count)
 {
-    const auto between = [this](float low, float high) { return std::uniform_real_distribution(low, high)(generator); };
+    const auto between = [this](float low, float high) {
+        return std::uniform_real_distribution(low, high)(generator);
+    };
     for (int i = 0; i < count; ++i) {
         const float angle = glm::radians(between(-spread, spread));
         const Vec2 velocity = Vec2(std::sin(angle), -std::cos(angle)) * speed * between(weakest, 1);

@@ -12,11 +12,11 @@ class Particles : public Box {
 public:
     engine::Sprite sprite;
     Color tint = Color::White();
-    float rate = 24;     // a second
+    float rate = 24; // a second
     float lifetime = 1.4f;
     float particleSize = 30;
-    float speed = 420;   // points a second
-    float spread = 50;   // degrees to either side of straight up
+    float speed = 420; // points a second
+    float spread = 50; // degrees to either side of straight up
     float gravity = 700;
 
     void StartEmission() { emitting = true; }

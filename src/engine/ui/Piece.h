@@ -42,8 +42,14 @@ public:
     Piece Dock(Vec2 point) const { return Anchor(point).With(&Layout::spansWidth, true); }
 
     // Its children.
-    Piece AsRow(float gap = 0) const { return With(&Layout::flow, Flow::Row).Align(ui::Align::Center).Gap(gap); }
-    Piece AsColumn(float gap = 0) const { return With(&Layout::flow, Flow::Column).Align(ui::Align::Stretch).Gap(gap); }
+    Piece AsRow(float gap = 0) const
+    {
+        return With(&Layout::flow, Flow::Row).Align(ui::Align::Center).Gap(gap);
+    }
+    Piece AsColumn(float gap = 0) const
+    {
+        return With(&Layout::flow, Flow::Column).Align(ui::Align::Stretch).Gap(gap);
+    }
     Piece AsGrid(int columns, float gap = 0) const
     {
         return With(&Layout::flow, Flow::Grid).With(&Layout::columns, columns).Gap(gap);
@@ -57,27 +63,78 @@ public:
     Piece Justify(ui::Justify justify) const { return With(&Layout::justify, justify); }
 
     // Any box.
-    Piece Name(std::string name) const { return Do([&](T&) { Node().name = std::move(name); }); }
-    Piece Hidden() const { return Do([](T& box) { box.SetActive(false); }); }
-    Piece Surface(engine::Surface surface) const { return Do([&](T& box) { box.surface = surface; }); }
-    Piece Alpha(float alpha) const { return Do([&](T& box) { box.alpha = alpha; }); }
-    Piece Clip() const { return Do([](T& box) { box.clips = true; }); }
-    Piece BlockTouches() const { return Do([](T& box) { box.blocksTouches = true; }); }
-    Piece IgnoreTouches() const { return Do([](T& box) { box.ignoresTouches = true; }); }
+    Piece Name(std::string name) const
+    {
+        return Do([&](T&) { Node().name = std::move(name); });
+    }
+    Piece Hidden() const
+    {
+        return Do([](T& box) { box.SetActive(false); });
+    }
+    Piece Surface(engine::Surface surface) const
+    {
+        return Do([&](T& box) { box.surface = surface; });
+    }
+    Piece Alpha(float alpha) const
+    {
+        return Do([&](T& box) { box.alpha = alpha; });
+    }
+    Piece Clip() const
+    {
+        return Do([](T& box) { box.clips = true; });
+    }
+    Piece BlockTouches() const
+    {
+        return Do([](T& box) { box.blocksTouches = true; });
+    }
+    Piece IgnoreTouches() const
+    {
+        return Do([](T& box) { box.ignoresTouches = true; });
+    }
 
     // Labels.
-    Piece Centered() const { return Do([](T& label) { label.SetAlign(engine::TextAlign::Center); }); }
-    Piece RightAligned() const { return Do([](T& label) { label.SetAlign(engine::TextAlign::Right); }); }
-    Piece OneLine() const { return Do([](T& label) { label.SetWrap(T::Wrap::OneLine); }); }
-    Piece Ellipsis() const { return Do([](T& label) { label.SetWrap(T::Wrap::Ellipsis); }); }
-    Piece Rich() const { return Do([](T& label) { label.SetRich(true); }); }
-    Piece FontSize(float points) const { return Do([&](T& label) { label.SetFontSize(points); }); }
-    Piece TextColor(Color color) const { return Do([&](T& label) { label.SetColor(color); }); }
+    Piece Centered() const
+    {
+        return Do([](T& label) { label.SetAlign(engine::TextAlign::Center); });
+    }
+    Piece RightAligned() const
+    {
+        return Do([](T& label) { label.SetAlign(engine::TextAlign::Right); });
+    }
+    Piece OneLine() const
+    {
+        return Do([](T& label) { label.SetWrap(T::Wrap::OneLine); });
+    }
+    Piece Ellipsis() const
+    {
+        return Do([](T& label) { label.SetWrap(T::Wrap::Ellipsis); });
+    }
+    Piece Rich() const
+    {
+        return Do([](T& label) { label.SetRich(true); });
+    }
+    Piece FontSize(float points) const
+    {
+        return Do([&](T& label) { label.SetFontSize(points); });
+    }
+    Piece TextColor(Color color) const
+    {
+        return Do([&](T& label) { label.SetColor(color); });
+    }
 
     // Images.
-    Piece Tint(Color color) const { return Do([&](T& image) { image.tint = color; }); }
-    Piece Cover() const { return Do([](T& image) { image.fit = T::Fit::Cover; }); }
-    Piece Rounded(float radius) const { return Do([&](T& image) { image.cornerRadius = radius; }); }
+    Piece Tint(Color color) const
+    {
+        return Do([&](T& image) { image.tint = color; });
+    }
+    Piece Cover() const
+    {
+        return Do([](T& image) { image.fit = T::Fit::Cover; });
+    }
+    Piece Rounded(float radius) const
+    {
+        return Do([&](T& image) { image.cornerRadius = radius; });
+    }
 
     // Buttons and toggles. `function` is a method of `owner` or a lambda.
     template <class Owner, class Function>

@@ -26,7 +26,8 @@ void ScrollView::OnAttach()
     content = GetNode().AddChild("content").Add<Box>();
     content->EditLayout().flow = Flow::Column;
 
-    emptyLabel = GetNode().AddChild("empty").Add<Label>(TextStyle{Font::BodyItalic, theme::body.size, theme::sage});
+    emptyLabel =
+        GetNode().AddChild("empty").Add<Label>(TextStyle{Font::BodyItalic, theme::body.size, theme::sage});
     emptyLabel->SetAlign(TextAlign::Center);
     emptyLabel->EditLayout().anchor = anchor::Center;
     emptyLabel->EditLayout().margin = {theme::gapLarge, 0, theme::gapLarge, 0};
@@ -40,10 +41,12 @@ ScrollView::Measured ScrollView::MeasureContent(float maxWidth)
 void ScrollView::ArrangeContent(Rect area)
 {
     const Vec2 needed = MeasureContent(area.w).size;
-    const Vec2 room{horizontal ? std::max(needed.x, area.w) : area.w, vertical ? std::max(needed.y, area.h) : area.h};
+    const Vec2 room{horizontal ? std::max(needed.x, area.w) : area.w,
+                    vertical ? std::max(needed.y, area.h) : area.h};
     Place(*content, {0, 0, room.x, room.y}, Align::Stretch, Align::Stretch);
     const auto children = content->GetNode().Children();
-    emptyLabel->alpha = std::ranges::any_of(children, [](const Ref<Node>& child) { return child->IsActiveSelf(); }) ? 0 : 1;
+    emptyLabel->alpha =
+        std::ranges::any_of(children, [](const Ref<Node>& child) { return child->IsActiveSelf(); }) ? 0 : 1;
     MoveTo(position);
 }
 
@@ -100,12 +103,14 @@ void ScrollView::ScrollTo(const Box& target)
 {
     LayOutNow();
     velocity = Vec2(0);
-    MoveTo(position + (target.WindowRect().Center() - WindowRect().Center()) / Vec2(GetNode().WorldPose().scale));
+    MoveTo(position +
+           (target.WindowRect().Center() - WindowRect().Center()) / Vec2(GetNode().WorldPose().scale));
 }
 
 bool ScrollView::WantsDrag(Vec2 direction) const
 {
-    return (horizontal && vertical) || (std::abs(direction.x) > std::abs(direction.y) ? horizontal : vertical);
+    return (horizontal && vertical) ||
+           (std::abs(direction.x) > std::abs(direction.y) ? horizontal : vertical);
 }
 
 void ScrollView::OnDrag(Vec2, Vec2 step)
@@ -143,7 +148,8 @@ void ScrollView::DrawOverChildren(const Appearance& appearance, DrawList& list)
     if (!showsThumb || Range().y < 1) return;
     const float length = std::max(shortestThumb, Size().y * Size().y / ContentSize().y);
     const float top = (Size().y - length) * position.y / Range().y;
-    list.push_back(appearance.Part({Size().x - thumbWidth - 1, top, thumbWidth, length}).Command(theme::scrollThumb));
+    list.push_back(
+        appearance.Part({Size().x - thumbWidth - 1, top, thumbWidth, length}).Command(theme::scrollThumb));
 }
 
 } // namespace ui

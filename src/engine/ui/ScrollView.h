@@ -5,8 +5,8 @@
 
 namespace ui {
 
-// A window onto content that is larger than it, moved by dragging (with inertia), the wheel and the page keys.
-// The content is a column unless its layout is changed, and may be zoomed through its node's scale.
+// A window onto content that is larger than it, moved by dragging (with inertia), the wheel and the page
+// keys. The content is a column unless its layout is changed, and may be zoomed through its node's scale.
 class ScrollView : public Box {
 public:
     engine::Event<> OnScrolled;

@@ -52,7 +52,8 @@ void Slider::Draw(const Appearance& appearance, DrawList& list)
 
     const Rect knob{fraction * (bar.w - knobSize), (Size().y - knobSize) / 2, knobSize, knobSize};
     Rect filled{fillingInset, bar.y + fillingInset, 0, bar.h - 2 * fillingInset};
-    filled.w = hasKnob ? knob.Center().x : std::max(filled.h, std::round(fraction * (bar.w - 2 * fillingInset)));
+    filled.w =
+        hasKnob ? knob.Center().x : std::max(filled.h, std::round(fraction * (bar.w - 2 * fillingInset)));
     if (fraction > 0) list.push_back(appearance.Part(filled).Command(filling));
     if (hasKnob) list.push_back(appearance.Part(knob).Command(theme::knob));
 }

@@ -59,7 +59,9 @@ std::vector<Stage::Shown> Stage::BackToFront()
     std::vector<Shown> shown;
     for (Canvas* canvas : ordered) {
         const Ref<Node> parent = canvas->GetNode().Parent();
-        const Shown root{.appearance = {.clip = Screen::Bounds()}, .touchable = true, .behindWorld = canvas->sortOrder < 0};
+        const Shown root{.appearance = {.clip = Screen::Bounds()},
+                         .touchable = true,
+                         .behindWorld = canvas->sortOrder < 0};
         Collect(*canvas, parent ? parent->WorldPose() : Pose(), root, shown);
     }
     return shown;
@@ -75,7 +77,8 @@ void Stage::Collect(Box& box, const Pose& parentPose, Shown entry, std::vector<S
     entry.touchable = entry.touchable && !box.ignoresTouches;
     shown.push_back(entry);
 
-    if (box.clips) entry.appearance.clip = entry.appearance.clip.Intersection(entry.appearance.placement.Bounds());
+    if (box.clips)
+        entry.appearance.clip = entry.appearance.clip.Intersection(entry.appearance.placement.Bounds());
     if (entry.appearance.clip.IsEmpty()) return;
     for (const Ref<Box>& child : box.ChildBoxes()) Collect(*child, pose, entry, shown);
     entry.overChildren = true;
@@ -106,7 +109,8 @@ std::optional<Vec2> Stage::ReachablePoint(const std::vector<Shown>& shown, const
 {
     const Rect visible = control.appearance.placement.Bounds().Intersection(control.appearance.clip);
     if (visible.IsEmpty()) return std::nullopt;
-    for (const Vec2 part : {Vec2(0.5f), Vec2(0.1f, 0.5f), Vec2(0.9f, 0.5f), Vec2(0.5f, 0.1f), Vec2(0.5f, 0.9f)}) {
+    for (const Vec2 part :
+         {Vec2(0.5f), Vec2(0.1f, 0.5f), Vec2(0.9f, 0.5f), Vec2(0.5f, 0.1f), Vec2(0.5f, 0.9f)}) {
         const Vec2 point = Vec2(visible.x, visible.y) + part * visible.Size();
         if (ControlAt(shown, point) == control.box) return point;
     }
@@ -124,7 +128,8 @@ Inspection Stage::Inspect()
         const auto* label = dynamic_cast<Label*>(entry.box);
         const bool inView = !rect.Intersection(entry.appearance.clip).IsEmpty();
         if (label && !label->Text().empty() && (inView || rect.IsEmpty()))
-            result.texts.push_back({label->Text(), rect, label->Overflows() || LeavesScreen(*entry.box, entry.appearance)});
+            result.texts.push_back(
+                {label->Text(), rect, label->Overflows() || LeavesScreen(*entry.box, entry.appearance)});
         if (const auto point = entry.box->IsControl() ? ReachablePoint(shown, entry) : std::nullopt)
             result.controls.push_back({entry.box->GetNode().name, TextOn(*entry.box), rect, *point});
     }

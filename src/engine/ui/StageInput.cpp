@@ -91,7 +91,8 @@ void Stage::Move(Vec2 point)
     const double elapsed = Time::RealNow() - std::exchange(gesture.lastMove, Time::RealNow());
     // Several moves may arrive in one frame; they add up.
     if (elapsed > 0) gesture.velocity *= 1 - velocitySmoothing;
-    gesture.velocity += velocitySmoothing * step / std::max(float(elapsed), std::max(Time::RealDelta(), 1e-3f));
+    gesture.velocity +=
+        velocitySmoothing * step / std::max(float(elapsed), std::max(Time::RealDelta(), 1e-3f));
     gesture.dragged->OnDrag(here, step);
 }
 
@@ -106,7 +107,8 @@ void Stage::Release(Vec2 point, bool cancelled)
     // A held button is drawn smaller, so it is let go before the test of whether the finger is still on it.
     const Vec2 inside = PointIn(*ended.pressed, point);
     ended.pressed->OnRelease(inside, false);
-    if (!cancelled && ControlAt(BackToFront(), point) == ended.pressed) ended.pressed->OnRelease(inside, true);
+    if (!cancelled && ControlAt(BackToFront(), point) == ended.pressed)
+        ended.pressed->OnRelease(inside, true);
 }
 
 bool Stage::Handle(const Wheel& wheel)
@@ -121,9 +123,8 @@ bool Stage::Handle(Key key)
     if (focusedField && focusedField->OnKey(key)) return true;
     const std::vector<Shown> shown = BackToFront();
     const Shown* hit = HitTest(shown, Screen::Size() / 2.f);
-    return bool(Nearest(hit ? hit->box : nullptr, [&](Box& box) {
-        return !dynamic_cast<InputField*>(&box) && box.OnKey(key);
-    }));
+    return bool(Nearest(hit ? hit->box : nullptr,
+                        [&](Box& box) { return !dynamic_cast<InputField*>(&box) && box.OnKey(key); }));
 }
 
 bool Stage::Handle(const std::string& typed)

@@ -31,7 +31,8 @@ void Toggle::Tapped()
 void Toggle::Set(bool value, bool notify)
 {
     if (on == value) return;
-    if (const Ref<Toggle> previous = value && group ? group->Selected() : nullptr) previous->Set(false, notify);
+    if (const Ref<Toggle> previous = value && group ? group->Selected() : nullptr)
+        previous->Set(false, notify);
     on = value;
     if (look) look(on);
     if (notify) OnValueChanged.Raise(value);

@@ -6,7 +6,8 @@ namespace ui {
 
 class Toggle;
 
-// Makes its toggles exclusive: switching one on switches the others off first, and a tap never leaves none on.
+// Makes its toggles exclusive: switching one on switches the others off first, and a tap never leaves none
+// on.
 class ToggleGroup : public engine::Component {
 public:
     void Add(Toggle& toggle);
