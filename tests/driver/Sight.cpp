@@ -1,0 +1,52 @@
+#include "driver/Sight.h"
+
+#include "engine/core/Boundary.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Stage.h"
+#include "engine/world/WorldText.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace engine;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json ToJson(Rect rect)
+{
+    return {std::lround(rect.x), std::lround(rect.y), std::lround(rect.w), std::lround(rect.h)};
+}
+
+ui::Inspection Inspect()
+{
+    ui::Inspection seen = ui::Stage::Get().Inspect();
+    for (const Ref<WorldText>& text : Scenes::FindComponents<WorldText>())
+        if (text->visible && !text->Text().empty())
+            seen.texts.push_back({text->Text(), text->Place().Bounds()});
+    return seen;
+}
+
+} // namespace
+
+Json Sight::Describe()
+{
+    const ui::Inspection seen = Inspect();
+    Json texts = Json::array(), controls = Json::array();
+    for (const auto& text : seen.texts)
+        texts.push_back({{"text", text.text}, {"rect", ToJson(text.rect)}, {"overflow", text.overflow}});
+    for (const auto& control : seen.controls)
+        controls.push_back({{"name", control.name}, {"text", control.text}, {"rect", ToJson(control.rect)}});
+
+    return {{"scene", Scenes::ActiveName()},   {"menus", Json::array()},  {"texts", std::move(texts)},
+            {"controls", std::move(controls)}, {"cards", Json::object()}, {"missing", Resources::Missing()},
+            {"errors", Boundary::Errors()}};
+}
+
+std::optional<Vec2> Sight::FindControl(const std::string& name)
+{
+    std::optional<Vec2> point;
+    for (const auto& control : Inspect().controls)
+        if (control.name == name) point = control.point;
+    return point;
+}
