@@ -2,6 +2,8 @@
 
 #include "engine/core/Boundary.h"
 
+#include <spdlog/spdlog.h>
+
 namespace engine {
 
 Scenes::Scenes() : root(std::make_unique<Node>()), keptRoot(std::make_unique<Node>()) {}
@@ -113,6 +115,7 @@ void Scenes::EndFrame()
             DestroyDoomed();
         }
         activeName = name;
+        spdlog::info("Scene {}", name);
         Boundary::Run([&] { root->Build(templates.at(name)); });
         DestroyDoomed();
     }
