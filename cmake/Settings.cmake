@@ -1,3 +1,11 @@
 # Settings of the build; override one with -DNAME=value.
 set(BRISCOLA_CIPHER_KEY "Wq7LkZ2r" CACHE STRING "Key of the card art's cipher, 8 characters")
 set(BRISCOLA_CIPHER_IV "Bx4YpN9c" CACHE STRING "Initialisation vector of the card art's cipher, 8 characters")
+set(BRISCOLA_SOCIAL_ACCESS_TOKEN "" CACHE STRING "The social network's app access token")
+# A link is a web address, or "resource:" and the path of a packaged page.
+set(BRISCOLA_LINK_STORE "resource:Legal/store" CACHE STRING "The game's page in the app store")
+set(BRISCOLA_LINK_TERMS "resource:Legal/terms" CACHE STRING "The terms of service")
+set(BRISCOLA_LINK_PRIVACY "resource:Legal/privacy" CACHE STRING "The privacy policy")
+
+configure_file(${PROJECT_SOURCE_DIR}/src/state/BuildSettings.h.in generated/BuildSettings.h @ONLY ESCAPE_QUOTES)
+target_include_directories(common INTERFACE ${PROJECT_BINARY_DIR}/generated)

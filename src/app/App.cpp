@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Scenes.h"
 #include "engine/host/Window.h"
 
 #include <chrono>
@@ -39,6 +40,7 @@ App::App(const Options& options, const Host& host)
       device(options.language, host.isInteractive)
 {
     LogToStandardError();
+    RegisterScenes();
 }
 
 // The scenes go first, since their objects use the services to the last.

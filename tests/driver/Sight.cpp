@@ -3,8 +3,10 @@
 #include "engine/core/Boundary.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Stage.h"
 #include "engine/world/WorldText.h"
+#include "shell/menu/Menu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,17 @@ ui::Inspection Inspect()
     return seen;
 }
 
+// Topmost last.
+std::vector<std::string> OpenMenus()
+{
+    std::vector<Ref<Menu>> menus = Scenes::FindComponents<Menu>();
+    std::erase_if(menus, [](const Ref<Menu>& menu) { return !menu->isOpenMenu || !menu->canvasScaler; });
+    std::ranges::stable_sort(menus, {}, [](const Ref<Menu>& menu) { return menu->canvasScaler->sortOrder; });
+    std::vector<std::string> ids;
+    for (const Ref<Menu>& menu : menus) ids.push_back(menu->idMenu);
+    return ids;
+}
+
 } // namespace
 
 Json Sight::Describe()
@@ -38,7 +51,7 @@ Json Sight::Describe()
     for (const auto& control : seen.controls)
         controls.push_back({{"name", control.name}, {"text", control.text}, {"rect", ToJson(control.rect)}});
 
-    return {{"scene", Scenes::ActiveName()},   {"menus", Json::array()},  {"texts", std::move(texts)},
+    return {{"scene", Scenes::ActiveName()},   {"menus", OpenMenus()},    {"texts", std::move(texts)},
             {"controls", std::move(controls)}, {"cards", Json::object()}, {"missing", Resources::Missing()},
             {"errors", Boundary::Errors()}};
 }

@@ -1,0 +1,84 @@
+#include "app/Scenes.h"
+
+#include "shell/CommonScreens.h"
+#include "shell/HandleSounds.h"
+#include "shell/LoaderTextureFromUrl.h"
+#include "shell/UI_Manager.h"
+#include "shell/startup/HandleIntro.h"
+#include "shell/startup/IntroMenu.h"
+#include "shell/startup/PopUpDisclaimer.h"
+#include "shell/view/Scaffold.h"
+#include "state/ConstantsApp.h"
+#include "state/Globals.h"
+
+using engine::Node;
+using engine::Scenes;
+
+namespace {
+
+// Services survive scene loads. Every game scene asks for them, so that the driver can start in any.
+template <class T>
+void AddService(Node& root)
+{
+    if (T::instance) return;
+    if constexpr (requires { T::Build(root); })
+        root.Instantiate(&T::Build, "service");
+    else
+        root.AddChild("service").Add<T>();
+}
+
+void AddServices(Node& root)
+{
+    AddService<HandleSounds>(root);
+    AddService<LoaderTextureFromUrl>(root);
+}
+
+// What the three game scenes start with.
+template <class Manager>
+Manager& BeginGameScene(Node& root)
+{
+    if (!Globals::ASPECT_RATIO_CALCULATED) HandleIntro::PrepareProcess(); // the intro was skipped
+    AddServices(root);
+    Manager& manager = root.AddChild("UI_Manager").Add<Manager>();
+    AddCommonScreens(manager);
+    return manager;
+}
+
+void BuildDisclaimer(Node& root)
+{
+    root.Instantiate(&PopUpDisclaimer::Build, "disclaimer");
+}
+
+void BuildIntro(Node& root)
+{
+    HandleIntro& intro = root.AddChild("HandleIntro").Add<HandleIntro>();
+    intro.animatorLogo = root.Instantiate(&IntroMenu::Build, "presentation").Get<IntroMenu>()->animatorLogo;
+}
+
+void BuildMain(Node& root)
+{
+    // Shows through while one screen fades into the next.
+    view::Backdrop(ui::MakeCanvas(root.AddChild("backdrop"), layer::Backdrop));
+    BeginGameScene<UI_Manager>(root);
+}
+
+void BuildTable(Node& root)
+{
+    BeginGameScene<UI_Manager>(root);
+}
+
+void BuildStoryMode(Node& root)
+{
+    BeginGameScene<UI_Manager>(root);
+}
+
+} // namespace
+
+void RegisterScenes()
+{
+    Scenes::Register(ConstantsApp::DISCLAIMER_SCENE, BuildDisclaimer);
+    Scenes::Register(ConstantsApp::INTRO_SCENE, BuildIntro);
+    Scenes::Register(ConstantsApp::MAIN_MENU_SCENE, BuildMain);
+    Scenes::Register(ConstantsApp::TABLE_SCENE, BuildTable);
+    Scenes::Register(ConstantsApp::STORY_MODE_SCENE, BuildStoryMode);
+}

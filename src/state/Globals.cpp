@@ -1,0 +1,64 @@
+#include "state/Globals.h"
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "state/OptionsGame.h"
+#include "state/UserLocalData.h"
+
+#include <algorithm>
+
+using engine::Settings;
+using Local = UserLocalData;
+
+namespace {
+
+constexpr std::size_t resultsKept = 3;
+constexpr int speedCount = 3;
+constexpr int normalSpeed = 1;
+
+bool IsResultList(std::string_view text)
+{
+    return text.size() == resultsKept && text.find_first_not_of("01") == std::string_view::npos;
+}
+
+// Takes the stored text if it is valid, and otherwise stores `value`.
+void LoadOrStore(const char* key, std::string& value, bool (*isValid)(std::string_view))
+{
+    const std::optional<std::string> stored = Settings::FindString(key);
+    if (stored && isValid(*stored))
+        value = *stored;
+    else
+        Settings::SetString(key, value);
+}
+
+} // namespace
+
+void Globals::LoadGlobalPreferences()
+{
+    LoadOrStore(Local::KEY_DECK, SELECTED_DECK, engine::IsPlainName);
+    START_HAND_PLAYER_SINGLE = Local::LoadFlag(Local::KEY_START_HAND_PLAYER_SINGLE, true);
+
+    LOCAL_LAST_3_MATCH_RESULT = "000";
+    LoadOrStore(Local::KEY_LAST_3_MATCH_RESULT, LOCAL_LAST_3_MATCH_RESULT, IsResultList);
+
+    const int speed = Settings::GetInt(Local::KEY_ANIMATION_SPEED, normalSpeed);
+    ANIMATION_SPEED_INDEX = speed >= 0 && speed < speedCount ? speed : normalSpeed;
+    SOUNDS_ON = Local::LoadFlag(Local::KEY_SOUNDS_ON, true);
+    CARDS_ROTATION = Local::LoadFlag(Local::KEY_CARDS_ROTATION, true);
+    SHOW_POINTS = Local::LoadFlag(Local::KEY_SHOW_POINTS, true);
+    CHAT_GAME_ENABLED = Local::LoadFlag(Local::KEY_CHAT_GAME_ENABLED, true);
+
+    OptionsGame::SET_TYPE_GAME(Settings::GetString(Local::KEY_TYPE_GAME));
+    OptionsGame::SET_TYPE_POINTS(Settings::GetString(Local::KEY_TYPE_POINTS));
+}
+
+void Globals::UpdateLast_3_Match_Result(std::string_view strResult)
+{
+    LOCAL_LAST_3_MATCH_RESULT = std::string(strResult) + LOCAL_LAST_3_MATCH_RESULT.substr(0, resultsKept - 1);
+    Settings::SetString(Local::KEY_LAST_3_MATCH_RESULT, LOCAL_LAST_3_MATCH_RESULT);
+}
+
+int Globals::DifficultyToAILevels(int difficulty)
+{
+    return DIFF_TO_AI[std::clamp(difficulty, 1, int(DIFF_TO_AI.size())) - 1];
+}
