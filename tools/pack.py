@@ -4,7 +4,7 @@ import re
 import sys
 from pathlib import Path
 
-from packer import ROOT, PackError, copies, fonts, jobs, pictures, sheets, translations
+from packer import ROOT, PackError, cards, copies, fonts, jobs, pictures, sheets, translations
 from packer.cipher import Cipher
 
 
@@ -22,12 +22,13 @@ def main():
     options.cipher = Cipher(options.cipher_key, options.cipher_iv)
 
     try:
-        kinds = (copies, fonts, pictures, translations)
+        kinds = (cards, copies, fonts, pictures, translations)
         jobs.run([job for kind in kinds for job in kind.jobs(options)], options.out)
     except PackError as error:
         sys.exit(f"pack: {error}")
     if options.sheets:
         sheets.draw(options.out / "resources", options.sheets)
+        cards.draw_sheets(options.sheets)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,66 @@
+"""The customary arrangements of the suit signs on the cards 2 to 7, measured from the card's centre."""
+
+from typing import NamedTuple
+
+
+class Pip(NamedTuple):
+    """One sign, or the ornament that `part` names."""
+
+    x: float
+    y: float
+    scale: float
+    angle: float = 0
+    part: str = ""
+
+
+def grid(xs, ys, scale):
+    return [Pip(x, y, scale) for y in ys for x in xs]
+
+
+def facing(xs, y, scale):
+    """Two rows of long signs, the lower one upside down."""
+    return [Pip(x, -y, scale) for x in xs] + [Pip(x, y, scale, 180) for x in xs]
+
+
+def ornament(part, y, scale):
+    return [Pip(0, y, scale, part=part)]
+
+
+COINS = {
+    2: grid([0], [-116, 116], 1.7) + ornament("sprig", 0, 1.25),
+    3: grid([0], [-150, 0, 150], 1.36),
+    4: grid([-66, 66], [-118, 118], 1.2) + ornament("sprig", 0, 1.6),
+    5: grid([-66, 66], [-128, 128], 1.16) + grid([0], [0], 1.3),
+    6: grid([-64, 64], [-134, 0, 134], 1.12),
+    7: grid([-64, 64], [-152], 0.98) + grid([0], [-64], 0.98) + grid([-64, 64], [28, 140], 0.98),
+}
+
+CUPS = {
+    2: grid([0], [-114, 118], 1.75),
+    3: grid([0], [-118], 1.5) + grid([-66, 66], [106], 1.4) + ornament("sprig", -5, 1),
+    4: grid([-64, 64], [-108, 112], 1.32) + ornament("sprig", 0, 1.1),
+    5: grid([-72, 72], [-124, 128], 1.15) + grid([0], [0], 1.15),
+    6: grid([-62, 62], [-132, 2, 136], 1.08),
+    7: grid([-62, 62], [-134, 138], 1.02) + grid([-91, 0, 91], [2], 1.02),
+}
+
+LONG_SIGNS = {
+    4: facing([-56, 56], 112, 1.05) + ornament("sprig", 0, 0.72),
+    5: facing([-80, 80], 110, 1) + grid([0], [0], 1.2),
+    6: facing([-76, 0, 76], 112, 1.02),
+    7: facing([-78, 0, 78], 128, 0.92) + [Pip(0, 0, 1.05, 90)],
+}
+
+CROSSED_THREE = [Pip(0, 0, 1.85, -24), Pip(0, 0, 1.85, 24), Pip(0, 0, 1.95)]
+
+SWORDS = LONG_SIGNS | {
+    2: [Pip(-58, 0, 1.8), Pip(58, 0, 1.8, 180)] + ornament("flower", 0, 1.1),
+    3: [Pip(0, 0, 1.7, -27), Pip(0, 0, 1.7, 27), Pip(0, 8, 2)] + ornament("bow", 0, 1.2),
+}
+
+CLUBS = LONG_SIGNS | {
+    2: [Pip(-6, 0, 1.85, -19), Pip(6, 0, 1.85, 19)] + ornament("bow", 20, 1.3),
+    3: CROSSED_THREE + ornament("mask", 8, 1.15),
+}
+
+ARRANGEMENTS = {"bastoni": CLUBS, "coppe": CUPS, "denari": COINS, "spade": SWORDS}
