@@ -9,7 +9,8 @@ DEFS = """<defs>
 <linearGradient id="red" x2="0" y2="1"><stop stop-color="#CF4436"/><stop offset="1" stop-color="#8A1F19"/></linearGradient>
 <radialGradient id="glow"><stop stop-color="#FFE9A0" stop-opacity=".55"/><stop offset="1" stop-color="#F0D083" stop-opacity="0"/></radialGradient>
 <radialGradient id="ray" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="470"><stop stop-color="#FFE9A0" stop-opacity=".5"/><stop offset="1" stop-color="#F0D083" stop-opacity="0"/></radialGradient>
-<filter id="drop" x="-.3" y="-.3" width="1.6" height="1.6"><feDropShadow dy="7" stdDeviation="9" flood-opacity=".5"/></filter>
+<filter id="drop" x="-.3" y="-.3" width="1.6" height="1.6"><feGaussianBlur in="SourceAlpha" stdDeviation="9"/><feOffset dy="7"/>
+<feComponentTransfer><feFuncA type="linear" slope=".55"/></feComponentTransfer><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>
 </defs>"""
 
 
@@ -51,7 +52,7 @@ CLUB = """<path d="M-22-20C-56-14-70-40-64-68C-40-62-26-48-22-20M18 24C30-6 48-1
 <path d="M-15 70H15V88H-14z" fill="#B8352B"/>"""
 
 RIBBON_END = '<path d="M-380 46L-484 78-446 128-464 196-330 166z" fill="#7C1B16" stroke="#D4A843" stroke-width="4" stroke-linejoin="round"/>'
-WORD = '<text y="86" font-family="Vollkorn" font-weight="900" font-size="182" text-anchor="middle" {}>Briscola</text>'
+WORD = '<text y="82" font-family="Vollkorn" font-weight="900" font-size="168" text-anchor="middle" {}>Briscola</text>'
 
 
 def card(sign, x, y, angle):
