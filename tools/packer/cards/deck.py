@@ -28,9 +28,6 @@ PLACES = {
 THUMBNAIL_SIZE = (480, 400)
 THUMBNAIL_FAN = (("back", -21), ("denari1", -7), ("coppe9", 7), ("spade10", 21))
 
-# How a figure is moved so that its upper half fills half of a double-headed card.
-BUSTS = {"fante": "translate(-8 -22) scale(1.08)", "cavallo": "translate(16 2) scale(.87)", "re": "translate(-6 -2) scale(1.04)"}
-
 
 def coordinates():
     """The text that tells the game where each card lies in any deck's atlas."""
@@ -97,13 +94,22 @@ class Deck:
         suit = name.rstrip("0123456789")
         number = int(name[len(suit) :])
         palette = self._palette | self._courts.get(name, {}) | {"suit": suit}
-        picture = self._court(suit, number, palette) if number in COURTS else self._pips(suit, number, palette)
+        index = self._index(suit, number)
+        if number not in COURTS:
+            picture, index = self._pips(suit, number, palette), both_ways_up(index)
+        elif self._entry.get("doubleHeaded"):
+            picture, index = self._double_headed_figure(name, COURTS[number], palette), both_ways_up(index)
+        else:
+            picture = self._whole_figure(name, COURTS[number], palette)
         inset = f"{CENTRE} scale({self._entry.get('inset', 1)}) {FROM_CENTRE}"
-        return paper + self._parts.draw("frame", palette) + group(inset, picture) + self._indices(suit, number)
+        return paper + self._parts.draw("frame", palette) + group(inset, picture) + index
 
-    def _indices(self, suit, number):
+    def _index(self, suit, number):
         colour = resolve(INDEX_COLOURS[suit], self._palette)
-        return both_ways_up(f'<text class="index" x="30" y="46" letter-spacing="-3" fill="{colour}">{number}</text>')
+        text = f'<text class="index" x="31" y="45" fill="{colour}">{number}</text>'
+        if number in (6, 9):  # upside down, each would pass for the other
+            text += f'<path d="M23 51 H39" stroke="{colour}" stroke-width="3"/>'
+        return self._parts.draw("index-plate", self._palette) + text
 
     def _pips(self, suit, number, palette):
         if number == 1:
@@ -116,16 +122,15 @@ class Deck:
             drawn.append(group(place, self._parts.draw(pip.part or suit, colours)))
         return group(CENTRE, "".join(drawn))
 
-    def _court(self, suit, number, palette):
-        rank = COURTS[number]
-        double_headed = self._entry.get("doubleHeaded", False)
-        figure = self._parts.draw(rank, palette)
-        figure = group(BUSTS[rank], figure) if double_headed else self._parts.draw("ground", palette) + figure
-        if suit in self._entry["turned"]:
-            figure = group(f"translate({WIDTH} 0) scale(-1 1)", figure)
-        if not double_headed:
-            return figure
+    def _whole_figure(self, name, rank, palette):
+        return self._turned(name, self._parts.draw("ground", palette) + self._parts.draw(rank, palette))
+
+    def _double_headed_figure(self, name, rank, palette):
+        bust = self._turned(name, self._parts.draw(f"bust-{rank}", palette))
         title = f'<text class="title" y="6" fill="{palette["ink"]}">{rank.upper()}</text>'
-        return both_ways_up(f'<g clip-path="url(#upper-half)">{figure}</g>') + group(
-            CENTRE, self._parts.draw("band", palette) + title
-        )
+        band = group(CENTRE, self._parts.draw("band", palette) + title)
+        return both_ways_up(f'<g clip-path="url(#upper-half)">{bust}</g>') + band
+
+    def _turned(self, name, figure):
+        """Figures are drawn looking left; a deck lists those that look right."""
+        return group(f"translate({WIDTH} 0) scale(-1 1)", figure) if name in self._entry["turned"] else figure

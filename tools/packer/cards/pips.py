@@ -37,9 +37,9 @@ COINS = {
 
 CUPS = {
     2: grid([0], [-114, 118], 1.75),
-    3: grid([0], [-118], 1.5) + grid([-66, 66], [106], 1.4) + ornament("sprig", -5, 1),
+    3: grid([0], [-118], 1.5) + grid([-68, 68], [108], 1.36) + ornament("sprig", -5, 1),
     4: grid([-64, 64], [-108, 112], 1.32) + ornament("sprig", 0, 1.1),
-    5: grid([-72, 72], [-124, 128], 1.15) + grid([0], [0], 1.15),
+    5: grid([-70, 70], [-126, 130], 1.12) + grid([0], [2], 1.12),
     6: grid([-62, 62], [-132, 2, 136], 1.08),
     7: grid([-62, 62], [-134, 138], 1.02) + grid([-91, 0, 91], [2], 1.02),
 }
@@ -51,16 +51,14 @@ LONG_SIGNS = {
     7: facing([-78, 0, 78], 128, 0.92) + [Pip(0, 0, 1.05, 90)],
 }
 
-CROSSED_THREE = [Pip(0, 0, 1.85, -24), Pip(0, 0, 1.85, 24), Pip(0, 0, 1.95)]
-
 SWORDS = LONG_SIGNS | {
     2: [Pip(-58, 0, 1.8), Pip(58, 0, 1.8, 180)] + ornament("flower", 0, 1.1),
-    3: [Pip(0, 0, 1.7, -27), Pip(0, 0, 1.7, 27), Pip(0, 8, 2)] + ornament("bow", 0, 1.2),
+    3: [Pip(-66, 8, 1.65, -5), Pip(0, -8, 1.9, 180), Pip(66, 8, 1.65, 5)] + ornament("flower", 0, 1.1),
 }
 
 CLUBS = LONG_SIGNS | {
-    2: [Pip(-6, 0, 1.85, -19), Pip(6, 0, 1.85, 19)] + ornament("bow", 20, 1.3),
-    3: CROSSED_THREE + ornament("mask", 8, 1.15),
+    2: [Pip(-14, 4, 1.9, -19), Pip(14, 4, 1.9, 19)] + ornament("bow", 44, 1.2),
+    3: [Pip(-14, 10, 1.7, -27), Pip(0, -10, 1.9), Pip(14, 10, 1.7, 27)] + ornament("mask", 40, 1.1),
 }
 
 ARRANGEMENTS = {"bastoni": CLUBS, "coppe": CUPS, "denari": COINS, "spade": SWORDS}
