@@ -26,7 +26,7 @@ PLACES = {
 } | {"back": (1875, 2)}
 
 THUMBNAIL_SIZE = (480, 400)
-THUMBNAIL_FAN = (("back", -21), ("denari1", -7), ("coppe9", 7), ("spade10", 21))
+THUMBNAIL_FAN = (("back", -16.5), ("denari1", -5.5), ("coppe9", 5.5), ("spade10", 16.5))
 
 
 def coordinates():
@@ -71,7 +71,7 @@ class Deck:
     def thumbnail(self):
         shadow = f'<rect x="-6" y="2" width="{WIDTH + 6}" height="{HEIGHT + 4}" rx="26" opacity=".25" stroke="none"/>'
         fan = (
-            group(f"translate(240 560) rotate({angle}) translate(0 -378) scale(.6) {FROM_CENTRE}", shadow + self.card(name))
+            group(f"translate(240 540) rotate({angle}) translate(0 -348) scale(.58) {FROM_CENTRE}", shadow + self.card(name))
             for name, angle in THUMBNAIL_FAN
         )
         return self.document(THUMBNAIL_SIZE, "".join(fan))

@@ -53,7 +53,7 @@ LONG_SIGNS = {
 
 SWORDS = LONG_SIGNS | {
     2: [Pip(-58, 0, 1.8), Pip(58, 0, 1.8, 180)] + ornament("flower", 0, 1.1),
-    3: [Pip(-66, 8, 1.65, -5), Pip(0, -8, 1.9, 180), Pip(66, 8, 1.65, 5)] + ornament("flower", 0, 1.1),
+    3: [Pip(-82, 14, 1.6), Pip(0, -40, 1.75, 180), Pip(82, 14, 1.6)] + ornament("sprig", 186, 1),
 }
 
 CLUBS = LONG_SIGNS | {
