@@ -1,0 +1,32 @@
+#include "state/config/ConfigTorneo.h"
+
+#include "shell/LangTranslate.h"
+#include "state/Changes.h"
+#include "state/ConstantsApp.h"
+
+void ConfigTorneo::Initialize(const JsonView& configList, Changes& changes)
+{
+    if (!configList.IsList()) return;
+    const std::string& language = LangTranslate::LanguagePrefix;
+    std::map<std::string, DataTorneoConfig> tiers;
+    for (const JsonView& tier : configList.Items()) {
+        const std::string name = tier["name"][language].Text();
+        const std::string prefix = tier["titlePrefix"][language].Text();
+        tiers[CodeOf(tier["id"].Text())] = {name, prefix};
+        if (const JsonView title = tier["defaultTitle"])
+            changes.Set(DEFAULT_TITLE, title[language].TextOr(BeginnerTitle));
+    }
+    changes.Set(dictDataTorneo, std::move(tiers));
+}
+
+std::string ConfigTorneo::NameOf(const std::string& code)
+{
+    const auto tier = dictDataTorneo.find(code);
+    return tier == dictDataTorneo.end() ? code : tier->second.nameTorneo;
+}
+
+bool ConfigTorneo::IsSupported(const std::string& code)
+{
+    return code == ConstantsApp::T_PRINCIPIANTI || code == ConstantsApp::T_REGIONALE ||
+           code == ConstantsApp::T_NAZIONALE;
+}
