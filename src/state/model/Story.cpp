@@ -1,5 +1,6 @@
 #include "state/model/Story.h"
 
+#include "backend/typed/API.h"
 #include "state/model/Player.h"
 
 #include <algorithm>
@@ -41,6 +42,19 @@ bool Story::IsDefeated(const std::string& worldId, std::optional<int> cityIdx, s
     if (subIdx && *subIdx < progress->subLvl && progress->city >= cityIdx.value_or(Player::Instance.CityID.Value()))
         return true;
     return cityIdx && *cityIdx < progress->city;
+}
+
+void Story::IncProgress(const ScoreReq& req)
+{
+    API<ScoreRes>(APIs::Score, req.ToJson()).RunScript().Then([](const ResponseRes<ScoreRes>& reply) {
+        if (!reply.success || !reply.data || !reply.data->attribute) return;
+        Player& player = Player::Instance;
+        player.SetAttributes(*reply.data->attribute);
+        player.EXP.UpdateXp(reply.data->experiencePoints);
+        const RewardType won = reply.data->rewards.value_or(Rewards()).game.value_or(RewardType());
+        player.Coins.SetValue(player.Coins.Value() + won.coins);
+        player.Gems.SetValue(player.Gems.Value() + won.gems);
+    });
 }
 
 } // namespace Tessavo::Game
