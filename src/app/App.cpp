@@ -1,7 +1,9 @@
 #include "app/App.h"
 
+#include "BuildSettings.h"
 #include "app/Scenes.h"
 #include "engine/host/Window.h"
+#include "platform/backend/NetworkTransport.h"
 
 #include <chrono>
 #include <random>
@@ -37,7 +39,8 @@ void LogToStandardError()
 App::App(const Options& options, const Host& host)
     : firstScene(options.scene.empty() ? "disclaimer" : options.scene),
       runtime(options.dataDir, EngineSetup(options, host), host.isInteractive),
-      device(options.language, host.isInteractive)
+      device(options.language, host.isInteractive),
+      backend(std::make_unique<platform::NetworkTransport>(options.server), BuildSettings::AppId)
 {
     LogToStandardError();
     RegisterScenes();

@@ -2,6 +2,8 @@
 
 #include "app/Options.h"
 #include "engine/host/Runtime.h"
+#include "platform/PushService.h"
+#include "platform/backend/BackendClient.h"
 #include "platform/device/Device.h"
 
 // The game put together: the engine, the platform's services and the scenes. A window or the driver runs it.
@@ -28,4 +30,6 @@ private:
     std::string firstScene;
     engine::Runtime runtime;
     platform::Device device;
+    platform::BackendClient backend;
+    platform::PushService push{backend};
 };

@@ -1,5 +1,8 @@
 #include "app/Scenes.h"
 
+#include "backend/BCConfig.h"
+#include "backend/BrainCloudServices.h"
+#include "backend/queue/HandleQueue.h"
 #include "shell/CommonScreens.h"
 #include "shell/HandleSounds.h"
 #include "shell/LoaderTextureFromUrl.h"
@@ -31,6 +34,9 @@ void AddServices(Node& root)
 {
     AddService<HandleSounds>(root);
     AddService<LoaderTextureFromUrl>(root);
+    AddService<BCConfig>(root);
+    AddService<HandleQueue>(root);
+    AddService<BrainCloudServices>(root);
 }
 
 // What the three game scenes start with.

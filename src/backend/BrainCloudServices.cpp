@@ -40,16 +40,19 @@ void LogFailure(const CallError& error)
 // The replies about the player's own profile name the level that they lack.
 JsonView ProfileResponse(const Reply& reply)
 {
-    return Reply::Need(Reply::Need(reply.Data(), "Field data non present")["response"], "Field response non present");
+    return Reply::Need(Reply::Need(reply.Data(), "Field data non present")["response"],
+                       "Field response non present");
 }
 
 void CheckProfileChange(const JsonView& response, DataMapChangeUserParam change)
 {
     if (change.changeName) {
-        const JsonView name = Reply::Need(response["data"]["name"], "Field custom data not present in response");
+        const JsonView name =
+            Reply::Need(response["data"]["name"], "Field custom data not present in response");
         if (name.IsObject()) throw Reply::Refusal{name["status"].Int(), name["message"].TextOr()};
     }
-    if (change.changeDeck && Reply::Need(response["attributes"], "Field attributes not present in response")["status"])
+    if (change.changeDeck &&
+        Reply::Need(response["attributes"], "Field attributes not present in response")["status"])
         throw Reply::Refusal{.message = "attribute update error"};
     if (change.changeAvatar) Reply::Need(response["data"]["avatar"], "Field avatar not present in response");
 }
@@ -100,7 +103,9 @@ void BrainCloudServices::ScoreEvent(Text scriptData)
     };
     if (!BCConfig::Available()) return undelivered(NotAvailable());
 
-    const auto read = Reply::ReadWith([](const Reply& reply) { OnSuccessScore.Raise(reply.TestedResponse().Copy()); }, Raising(OnFailScore));
+    const auto read =
+        Reply::ReadWith([](const Reply& reply) { OnSuccessScore.Raise(reply.TestedResponse().Copy()); },
+                        Raising(OnFailScore));
     const auto delivered = [settle, read](Text reply) {
         settle(true);
         read(reply);
@@ -135,8 +140,10 @@ void BrainCloudServices::GetCurrency()
     const auto read = [](const Reply& reply) {
         const JsonView currencies = reply.Data()["currencyMap"].Object();
         Changes changes;
-        if (const JsonView gems = currencies[ConstantsApp::GEMS]) changes.Set(USER_GEMS::BALANCE, gems["balance"].Int());
-        if (const JsonView coins = currencies[ConstantsApp::COINS]) changes.Set(USER_COINS::BALANCE, coins["balance"].Int());
+        if (const JsonView gems = currencies[ConstantsApp::GEMS])
+            changes.Set(USER_GEMS::BALANCE, gems["balance"].Int());
+        if (const JsonView coins = currencies[ConstantsApp::COINS])
+            changes.Set(USER_COINS::BALANCE, coins["balance"].Int());
         changes.Apply();
         OnSuccessGetCurrency.Raise();
     };
@@ -155,13 +162,16 @@ void BrainCloudServices::GetAchievements(Text scriptData)
 
 void BrainCloudServices::StoryStartMatchEvent(Text scriptData)
 {
-    const auto read = [](const Reply& reply) { OnSuccessStoryStartMatch.Raise(reply.Response()["startMatch"].Bool()); };
+    const auto read = [](const Reply& reply) {
+        OnSuccessStoryStartMatch.Raise(reply.Response()["startMatch"].Bool());
+    };
     SendIfAvailable(scriptData, read, Raising(OnFailStoryStartMatch));
 }
 
 void BrainCloudServices::SendSupportEvent(Text scriptData)
 {
-    RunScript(scriptData, Reply::ReadWith(Acknowledged([] { OnSuccessSupport.Raise(); }), Raising(OnFailSupport)),
+    RunScript(scriptData,
+              Reply::ReadWith(Acknowledged([] { OnSuccessSupport.Raise(); }), Raising(OnFailSupport)),
               [](const CallError&) { Raising(OnFailSupport)(NotAvailable()); });
 }
 
@@ -183,20 +193,23 @@ void BrainCloudServices::ParseWheelData(const JsonView& dataObjectCustom)
 
 void BrainCloudServices::VideoRewardHeart(Text scriptData)
 {
-    Send(scriptData, Acknowledged([] { OnSuccessVideoRewardHeart.Raise(); }), Raising(OnFailVideoRewardHeart));
+    Send(scriptData, Acknowledged([] { OnSuccessVideoRewardHeart.Raise(); }),
+         Raising(OnFailVideoRewardHeart));
 }
 
 void BrainCloudServices::VideoRewardDouble(Text scriptData)
 {
     const auto read = [](const Reply& reply) {
-        OnSuccessVideoRewardDouble.Raise(reply.Result()[ConstantsApp::COINS].Int(), reply.Result()[ConstantsApp::GEMS].Int());
+        OnSuccessVideoRewardDouble.Raise(reply.Result()[ConstantsApp::COINS].Int(),
+                                         reply.Result()[ConstantsApp::GEMS].Int());
     };
     Send(scriptData, read, Raising(OnFailVideoRewardDouble));
 }
 
 void BrainCloudServices::VideoRewardWheelGame(Text scriptData)
 {
-    Send(scriptData, Acknowledged([] { OnSuccessVideoRewardWheel.Raise(); }), Raising(OnFailVideoRewardWheel));
+    Send(scriptData, Acknowledged([] { OnSuccessVideoRewardWheel.Raise(); }),
+         Raising(OnFailVideoRewardWheel));
 }
 
 void BrainCloudServices::CoinDropRewardEvent(Text scriptData)
@@ -210,7 +223,9 @@ void BrainCloudServices::CoinDropRewardEvent(Text scriptData)
 
 void BrainCloudServices::ClawMachineRewardEvent(Text scriptData)
 {
-    const auto read = [](const Reply& reply) { Reply::Need(reply.TestedResponse()["data"], "ERROR FORMAT CLAW MACHINES REWARDS"); };
+    const auto read = [](const Reply& reply) {
+        Reply::Need(reply.TestedResponse()["data"], "ERROR FORMAT CLAW MACHINES REWARDS");
+    };
     SendIfAvailable(scriptData, read, Raising(OnFailLoadClawMachineReward));
 }
 

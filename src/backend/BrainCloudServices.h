@@ -101,7 +101,8 @@ public:
     // Friends and other players.
 
     void FriendsEvent(Text scriptData, Friends_TYPE activeList);
-    static inline Event<const FriendsMap&, const std::vector<DataRowRequests>&, Friends_TYPE> OnSuccessLoadFriends;
+    static inline Event<const FriendsMap&, const std::vector<DataRowRequests>&, Friends_TYPE>
+        OnSuccessLoadFriends;
     static inline FailEvent OnFailLoadFriends;
 
     // `scriptData` is a part of a name.
@@ -124,7 +125,9 @@ public:
 
     // Success: profile, statistics, is a friend, is online, title, short name of the player's tournament.
     void PlayerProfileEvent(Text scriptData);
-    static inline Event<const std::map<std::string, std::string>&, const std::map<std::string, int>&, bool, bool, const Json&, Text> OnSuccessLoadPlayerProfile;
+    static inline Event<const std::map<std::string, std::string>&, const std::map<std::string, int>&, bool,
+                        bool, const Json&, Text>
+        OnSuccessLoadPlayerProfile;
     static inline FailEvent OnFailLoadPlayerProfile;
 
     // Leaderboards and tournaments.
@@ -141,7 +144,9 @@ public:
 
     // Success: `tCode`, rows, end, start and server time in milliseconds, the last place that wins.
     void GetTournamentLeaderboard(Text scriptData, Text tCode);
-    static inline Event<Text, const std::vector<DataRowRankingTorneo>&, std::int64_t, std::int64_t, std::int64_t, int> OnSuccessLoadLeaderboardsTorneo;
+    static inline Event<Text, const std::vector<DataRowRankingTorneo>&, std::int64_t, std::int64_t,
+                        std::int64_t, int>
+        OnSuccessLoadLeaderboardsTorneo;
     static inline FailEvent OnFailLoadLeaderboardstorneo;
 
     // These raise nothing.

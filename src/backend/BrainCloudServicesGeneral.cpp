@@ -16,7 +16,8 @@ platform::BackendClient& BrainCloudServicesGeneral::Client()
     return platform::BackendClient::Get();
 }
 
-void BrainCloudServicesGeneral::RunScript(const std::string& scriptData, platform::SuccessCallback onSuccess, platform::FailureCallback onFailure)
+void BrainCloudServicesGeneral::RunScript(const std::string& scriptData, platform::SuccessCallback onSuccess,
+                                          platform::FailureCallback onFailure)
 {
     Client().RunScript(SHORTCODE_SCRIPT_API, scriptData, std::move(onSuccess), std::move(onFailure));
 }

@@ -46,7 +46,8 @@ protected:
     static platform::BackendClient& Client();
 
     // Runs the game's script with a text of `JsonStringServices`.
-    static void RunScript(const std::string& scriptData, platform::SuccessCallback, platform::FailureCallback);
+    static void RunScript(const std::string& scriptData, platform::SuccessCallback,
+                          platform::FailureCallback);
 
     // Raises one of the static failure events with the call's status and message.
     static platform::FailureCallback Raising(const FailEvent& onFail);

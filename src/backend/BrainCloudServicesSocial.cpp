@@ -1,8 +1,8 @@
 // The requests about friends, other players, leaderboards and tournaments.
 #include "backend/BrainCloudServices.h"
 #include "backend/Reply.h"
+#include "engine/text/Strings.h"
 #include "platform/backend/BackendClient.h"
-#include "shell/Util.h"
 #include "state/ConstantsApp.h"
 #include "state/User.h"
 #include "state/UserStats.h"
@@ -74,14 +74,17 @@ DataRowSearch ReadMatch(const JsonView& item)
 std::map<std::string, std::string> ReadProfile(const JsonView& player)
 {
     static constexpr std::pair<const char*, const char*> copiedAs[] = {
-        {"playerName", "playerName"}, {"pictureUrl", "pictureUrl"},
-        {"experienceLevel", "experience_level"}, {"experiencePoints", "experience_points"},
+        {"playerName", "playerName"},
+        {"pictureUrl", "pictureUrl"},
+        {"experienceLevel", "experience_level"},
+        {"experiencePoints", "experience_points"},
     };
     std::map<std::string, std::string> profile;
     for (const auto& [source, key] : copiedAs)
         if (player[source]) profile[key] = player[source].TextOr();
     for (const char* currency : {ConstantsApp::COINS, ConstantsApp::GEMS})
-        if (const JsonView wallet = player["currency"][currency]) profile[currency] = wallet["balance"].Text();
+        if (const JsonView wallet = player["currency"][currency])
+            profile[currency] = wallet["balance"].Text();
     return profile;
 }
 
@@ -90,9 +93,10 @@ std::string ShortTournamentName(const JsonView& player)
 {
     const Json tournament = player["currTournament"].Embedded();
     const JsonView type = JsonView(tournament)["type"];
-    const auto tier = ConfigTorneo::dictDataTorneo.find(type.IsNull() ? ConstantsApp::T_PRINCIPIANTI : ConfigTorneo::CodeOf(type.Text()));
+    const auto tier = ConfigTorneo::dictDataTorneo.find(type.IsNull() ? ConstantsApp::T_PRINCIPIANTI
+                                                                      : ConfigTorneo::CodeOf(type.Text()));
     if (tier == ConfigTorneo::dictDataTorneo.end()) return "";
-    const auto words = Util::Split(tier->second.nameTorneo, ' ');
+    const auto words = engine::Split(tier->second.nameTorneo, ' ', engine::EmptyPieces::Keep);
     return words.size() < 2 ? "" : words[1];
 }
 
@@ -102,9 +106,12 @@ void BrainCloudServices::FriendsEvent(Text scriptData, Friends_TYPE activeList)
 {
     const auto read = [activeList](const Reply& reply) {
         FriendsMap friends;
-        for (const DataFriend& row : ReadRows(reply.Result()["presence"], ReadFriend)) friends[row.idUser] = row;
+        for (const DataFriend& row : ReadRows(reply.Result()["presence"], ReadFriend))
+            friends[row.idUser] = row;
         const JsonView requests = reply.Result()["friendsRequests"].Required();
-        OnSuccessLoadFriends.Raise(friends, requests.IsList() ? ReadRows(requests, ReadRequest) : std::vector<DataRowRequests>(), activeList);
+        OnSuccessLoadFriends.Raise(
+            friends, requests.IsList() ? ReadRows(requests, ReadRequest) : std::vector<DataRowRequests>(),
+            activeList);
     };
     SendIfAvailable(scriptData, read, Raising(OnFailLoadFriends));
 }
@@ -122,27 +129,34 @@ void BrainCloudServices::SearchUsers(Text scriptData)
 void BrainCloudServices::InviteFriend(Text scriptData, Text toName, Text toId)
 {
     const auto read = [toName, toId](const Reply& reply) {
-        if (reply.Mentions(ALREADY_SENT_ERROR)) throw Reply::Refusal{ErrorCodes::DUPLICATE, ALREADY_SENT_ERROR};
-        if (reply.Mentions(INVITED_USER_BLOCKED_ERROR)) throw Reply::Refusal{ErrorCodes::ERROR, INVITED_USER_BLOCKED_ERROR};
+        if (reply.Mentions(ALREADY_SENT_ERROR))
+            throw Reply::Refusal{ErrorCodes::DUPLICATE, ALREADY_SENT_ERROR};
+        if (reply.Mentions(INVITED_USER_BLOCKED_ERROR))
+            throw Reply::Refusal{ErrorCodes::ERROR, INVITED_USER_BLOCKED_ERROR};
         if (reply.Mentions(INVITE_FRIEND_ERROR)) throw Reply::Refusal{ErrorCodes::DUPLICATE, "error"};
         OnSuccessInviteFriend.Raise(toName, toId);
     };
-    Send(scriptData, read, [toName, toId](const CallError& error) { OnFailInviteFriend.Raise(error.status, error.message, toId, toName); });
+    Send(scriptData, read, [toName, toId](const CallError& error) {
+        OnFailInviteFriend.Raise(error.status, error.message, toId, toName);
+    });
 }
 
 void BrainCloudServices::AcceptFriend(Text scriptData, Text toName, Text toId)
 {
-    Send(scriptData, Acknowledged([toName, toId] { OnSuccessAcceptFriend.Raise(toName, toId); }), Raising(OnFailAcceptFriend));
+    Send(scriptData, Acknowledged([toName, toId] { OnSuccessAcceptFriend.Raise(toName, toId); }),
+         Raising(OnFailAcceptFriend));
 }
 
 void BrainCloudServices::RemoveFriendEvent(Text scriptData)
 {
-    Send(scriptData, Acknowledged([] { OnRemoveFriend.Raise(true); }), [](const CallError&) { OnRemoveFriend.Raise(false); });
+    Send(scriptData, Acknowledged([] { OnRemoveFriend.Raise(true); }),
+         [](const CallError&) { OnRemoveFriend.Raise(false); });
 }
 
 void BrainCloudServices::BlockFriendEvent(Text scriptData)
 {
-    Send(scriptData, Acknowledged([] { OnBlockFriend.Raise(true); }), [](const CallError&) { OnBlockFriend.Raise(false); });
+    Send(scriptData, Acknowledged([] { OnBlockFriend.Raise(true); }),
+         [](const CallError&) { OnBlockFriend.Raise(false); });
 }
 
 void BrainCloudServices::PlayerProfileEvent(Text scriptData)
@@ -152,8 +166,9 @@ void BrainCloudServices::PlayerProfileEvent(Text scriptData)
         const auto profile = ReadProfile(player);
         const auto statistics = UserStats::Read(player["statistics"]);
         if (player["achievements"]) HandleAchievements::ParseAchievementJson(player["achievements"], false);
-        OnSuccessLoadPlayerProfile.Raise(profile, statistics, player["isFriend"].BoolOr(false), player["isOnline"].BoolOr(false),
-                                         ReadUserTitle(player), ShortTournamentName(player));
+        OnSuccessLoadPlayerProfile.Raise(profile, statistics, player["isFriend"].BoolOr(false),
+                                         player["isOnline"].BoolOr(false), ReadUserTitle(player),
+                                         ShortTournamentName(player));
     };
     SendIfAvailable(scriptData, read, Raising(OnFailLoadPlayerProfile));
 }
@@ -173,7 +188,8 @@ void BrainCloudServices::LeaderboardsEvent(Text scriptData)
 void BrainCloudServices::SubscribeTournament(Text scriptData)
 {
     const auto read = [](const Reply& reply) {
-        if (reply.Mentions(ALREADY_SUBSCRIBE_TORNEO_ERROR)) throw Reply::Refusal{.message = ALREADY_SUBSCRIBE_TORNEO_ERROR};
+        if (reply.Mentions(ALREADY_SUBSCRIBE_TORNEO_ERROR))
+            throw Reply::Refusal{.message = ALREADY_SUBSCRIBE_TORNEO_ERROR};
         const JsonView result = reply.Result();
         if (!ConfigTorneo::IsSupported(ConfigTorneo::CodeOf(result["tipoNext"].Text())))
             throw Reply::Refusal{.message = UNSUPPERTED_TORNEO};
@@ -197,8 +213,9 @@ void BrainCloudServices::GetTournamentLeaderboard(Text scriptData, Text tCode)
         std::vector<DataRowRankingTorneo> rows;
         for (const JsonView& item : board["leaderboard"].List())
             rows.push_back({ReadRanking(item), rows.size() % 2 == 0, ReadUserTitle(item)});
-        OnSuccessLoadLeaderboardsTorneo.Raise(tCode, rows, board["tournamentEnd"].LongOr(0), board["tournamentStart"].LongOr(0),
-                                              board["server_time"].Long(), board["winUpTo"].IntOr(defaultWinningPlaces));
+        OnSuccessLoadLeaderboardsTorneo.Raise(tCode, rows, board["tournamentEnd"].LongOr(0),
+                                              board["tournamentStart"].LongOr(0), board["server_time"].Long(),
+                                              board["winUpTo"].IntOr(defaultWinningPlaces));
     };
     SendIfAvailable(scriptData, read, Raising(OnFailLoadLeaderboardstorneo));
 }

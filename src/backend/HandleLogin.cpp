@@ -66,7 +66,8 @@ void HandleLogin::Initialize()
     if (Globals::FIRST_TIME) {
         SetLoggedFB(false);
         Settings::SetInt(UserLocalData::KEY_FIRST_OPEN, 1);
-        Settings::SetString(UserLocalData::KEY_RANDOM, std::to_string(engine::Random::Below(0, installationNumbers)));
+        Settings::SetString(UserLocalData::KEY_RANDOM,
+                            std::to_string(engine::Random::Below(0, installationNumbers)));
     }
     InitialStateLoginFB();
     DeviceAuthentication(Globals::FIRST_TIME);
@@ -92,8 +93,10 @@ void HandleLogin::FB_BrainCloudAuthentication(const SocialLogin& login, bool aut
     User::USER_ID_FB = login.userId;
     const BackendClient::Identity identity{"Facebook", login.userId, login.accessToken};
     if (autoLogin)
-        return BackendClient::Get().Authenticate(identity, true, DescribeDevice(), OnSuccess_AuthenticateFB, OnError_Authenticate);
-    const Json extra{{"name", login.firstName.empty() ? "Player" : login.firstName}, {"avatar", "fb_" + login.userId}};
+        return BackendClient::Get().Authenticate(identity, true, DescribeDevice(), OnSuccess_AuthenticateFB,
+                                                 OnError_Authenticate);
+    const Json extra{{"name", login.firstName.empty() ? "Player" : login.firstName},
+                     {"avatar", "fb_" + login.userId}};
     BackendClient::Get().AttachIdentity(identity, extra, OnSuccess_AttachFB, OnError_Attach);
 }
 

@@ -24,14 +24,31 @@ std::string Request(const char* api, const Json& args)
 std::string SupportSubject()
 {
     const std::string platform = Util::PlatformValue();
-    return fmt::format("[{}] {}: from {}", platform == "AND" ? "ANDROID" : platform, ConstantsApp::GAME_NAME, User::PLAYER_NAME);
+    return fmt::format("[{}] {}: from {}", platform == "AND" ? "ANDROID" : platform, ConstantsApp::GAME_NAME,
+                       User::PLAYER_NAME);
 }
 
 } // namespace
 
-std::string FormatJsonScore(int won, const std::string& mode, int playerScore, int oppScore, int score, int userLevel, int scoreExperience, const std::string& oppID, const std::string& matchID, const std::string& WorldId, bool unlockStar, int opponentIndex, bool alreadyPlayed)
+std::string FormatJsonScore(int won, const std::string& mode, int playerScore, int oppScore, int score,
+                            int userLevel, int scoreExperience, const std::string& oppID,
+                            const std::string& matchID, const std::string& WorldId, bool unlockStar,
+                            int opponentIndex, bool alreadyPlayed)
 {
-    return Request("score", {{"DATETIME", Util::StrDateUTC_FromDateTime(Util::Now())}, {"WON", won}, {"MODE", mode}, {"PLY_SCORE", playerScore}, {"OPP_SCORE", oppScore}, {"SCORE", score}, {"USER_LEVEL", userLevel}, {"SCORE_EXPERIENCE", scoreExperience}, {"OPP_ID", oppID}, {"matchID", matchID}, {"WorldId", WorldId}, {"unlockStar", unlockStar}, {"opponentIndex", std::to_string(opponentIndex)}, {"alreadyPlayed", alreadyPlayed}});
+    return Request("score", {{"DATETIME", Util::StrDateUTC_FromDateTime(Util::Now())},
+                             {"WON", won},
+                             {"MODE", mode},
+                             {"PLY_SCORE", playerScore},
+                             {"OPP_SCORE", oppScore},
+                             {"SCORE", score},
+                             {"USER_LEVEL", userLevel},
+                             {"SCORE_EXPERIENCE", scoreExperience},
+                             {"OPP_ID", oppID},
+                             {"matchID", matchID},
+                             {"WorldId", WorldId},
+                             {"unlockStar", unlockStar},
+                             {"opponentIndex", std::to_string(opponentIndex)},
+                             {"alreadyPlayed", alreadyPlayed}});
 }
 
 std::string FormatJsonUpdateDeck(const std::string& deck)
@@ -56,12 +73,16 @@ std::string FormatJsonGetAchievements()
 
 std::string FormatJsonSupport(const std::string& mailFrom, const std::string& message)
 {
-    return Request("supportForm", {{"email", mailFrom.empty()?BuildSettings::SupportAddress:mailFrom}, {"subject", SupportSubject()}, {"bodyMessage", message+Util::DataUserDevice()}, {"userName", User::PLAYER_NAME}});
+    return Request("supportForm", {{"email", mailFrom.empty() ? BuildSettings::SupportAddress : mailFrom},
+                                   {"subject", SupportSubject()},
+                                   {"bodyMessage", message + Util::DataUserDevice()},
+                                   {"userName", User::PLAYER_NAME}});
 }
 
 std::string FormatJsonCheckReview(const std::string& deviceId, int rate, const std::string& message)
 {
-    return Request("checkreview", {{"deviceId", deviceId}, {"rate", rate}, {"message", message+Util::DataUserDevice()}});
+    return Request("checkreview",
+                   {{"deviceId", deviceId}, {"rate", rate}, {"message", message + Util::DataUserDevice()}});
 }
 
 std::string FormatJsonSpinWheel(const std::string& apply)
@@ -81,7 +102,7 @@ std::string FormatJsonCoinDropReward(const std::string& currency, const std::str
 
 std::string FormatJsonClawMachineReward(const std::string& rewards)
 {
-    return Request("clawmachinereward", {{"rewards", ParseJson('{'+rewards+'}')}});
+    return Request("clawmachinereward", {{"rewards", ParseJson('{' + rewards + '}')}});
 }
 
 std::string FormatJsonVideoRewardHeart()
@@ -109,19 +130,31 @@ std::string FormatJsonAutoMatchMaking(std::int64_t lastSocialAction)
     return Request("automatchmaking", {{"lastSocialAction", lastSocialAction}});
 }
 
-std::string FormatSendSubmitTurn(const std::string& ownerId, const std::string& matchId, const std::string& version, const std::string& matchState, const std::string& currentPlayer, const std::string& nextPlayer)
+std::string FormatSendSubmitTurn(const std::string& ownerId, const std::string& matchId,
+                                 const std::string& version, const std::string& matchState,
+                                 const std::string& currentPlayer, const std::string& nextPlayer)
 {
-    return Request("submitasyncmatchturn", {{"ownerId", ownerId}, {"matchId", matchId}, {"version", ParseJson(version)}, {"matchState", ParseJson(matchState)}, {"currentPlayer", currentPlayer}, {"nextPlayer", nextPlayer}});
+    return Request("submitasyncmatchturn", {{"ownerId", ownerId},
+                                            {"matchId", matchId},
+                                            {"version", ParseJson(version)},
+                                            {"matchState", ParseJson(matchState)},
+                                            {"currentPlayer", currentPlayer},
+                                            {"nextPlayer", nextPlayer}});
 }
 
-std::string FormatChallengeAgain(const std::string& fromName, const std::string& toId, const std::string& firstPlayer, const std::string& typeMatch)
+std::string FormatChallengeAgain(const std::string& fromName, const std::string& toId,
+                                 const std::string& firstPlayer, const std::string& typeMatch)
 {
-    return Request("challengeagain", {{"fromName", fromName}, {"toId", toId}, {"firstPlayer", firstPlayer}, {"playerMode", typeMatch}});
+    return Request(
+        "challengeagain",
+        {{"fromName", fromName}, {"toId", toId}, {"firstPlayer", firstPlayer}, {"playerMode", typeMatch}});
 }
 
-std::string FormatStartMatchAgain(const std::string& toId, const std::string& firstPlayer, const std::string& playerMode)
+std::string FormatStartMatchAgain(const std::string& toId, const std::string& firstPlayer,
+                                  const std::string& playerMode)
 {
-    return Request("startmatchagain", {{"firstPlayer", firstPlayer}, {"toId", toId}, {"playerMode", playerMode}});
+    return Request("startmatchagain",
+                   {{"firstPlayer", firstPlayer}, {"toId", toId}, {"playerMode", playerMode}});
 }
 
 std::string FormatDeclineChallengeInvite(const std::string& fromName, const std::string& toId)
@@ -129,12 +162,18 @@ std::string FormatDeclineChallengeInvite(const std::string& fromName, const std:
     return Request("declinematchagain", {{"fromName", fromName}, {"toId", toId}});
 }
 
-std::string FormatQuitMatch(const std::string& matchId, const std::string& toId, const std::string& userLevel, bool penality, const std::string& balance)
+std::string FormatQuitMatch(const std::string& matchId, const std::string& toId, const std::string& userLevel,
+                            bool penality, const std::string& balance)
 {
-    return Request("quitmatch", {{"matchId", matchId}, {"toId", toId}, {"userLevel", userLevel}, {"penality", penality?"true":"false"}, {"balance", balance}});
+    return Request("quitmatch", {{"matchId", matchId},
+                                 {"toId", toId},
+                                 {"userLevel", userLevel},
+                                 {"penality", penality ? "true" : "false"},
+                                 {"balance", balance}});
 }
 
-std::string FormatJsonChallengeFriend(const std::string& toId, const std::string& fromName, const std::string& avatar)
+std::string FormatJsonChallengeFriend(const std::string& toId, const std::string& fromName,
+                                      const std::string& avatar)
 {
     return Request("challengefriend", {{"toId", toId}, {"fromName", fromName}, {"avatar", avatar}});
 }
@@ -144,7 +183,8 @@ std::string FormatStartMatchFriend(const std::string& toId, const std::string& f
     return Request("startmatchfriend", {{"toId", toId}, {"fromName", fromName}});
 }
 
-std::string FormatDeclineChallengeInviteFriend(const std::string& fromName, const std::string& toId, const std::string& text)
+std::string FormatDeclineChallengeInviteFriend(const std::string& fromName, const std::string& toId,
+                                               const std::string& text)
 {
     return Request("declinematchfriend", {{"fromName", fromName}, {"toId", toId}, {"text", text}});
 }
@@ -154,12 +194,16 @@ std::string FormatJsonFriends()
     return Request("getfriendslist");
 }
 
-std::string FormatJsonInviteFriend(const std::string& toId, const std::string& fromName, const std::string& fromAvatar, bool unBlock)
+std::string FormatJsonInviteFriend(const std::string& toId, const std::string& fromName,
+                                   const std::string& fromAvatar, bool unBlock)
 {
-    return Request("invitefriend", {{"toId", toId}, {"fromName", fromName}, {"fromAvatar", fromAvatar}, {"unBlock", unBlock}});
+    return Request(
+        "invitefriend",
+        {{"toId", toId}, {"fromName", fromName}, {"fromAvatar", fromAvatar}, {"unBlock", unBlock}});
 }
 
-std::string FormatJsonAcceptFriend(const std::string& toId, const std::string& fromName, const std::string& fromAvatar)
+std::string FormatJsonAcceptFriend(const std::string& toId, const std::string& fromName,
+                                   const std::string& fromAvatar)
 {
     return Request("acceptfriend", {{"toId", toId}, {"fromName", fromName}, {"fromAvatar", fromAvatar}});
 }
@@ -184,9 +228,20 @@ std::string FormatJsonPlayerProfile(const std::string& playerId)
     return Request("playerdata", {{"playerId", playerId}});
 }
 
-std::string FormatChatSendMessage(const std::string& channelId, const std::string& message, bool isFirst, bool isGame, bool isFriend, const std::string& toId, const std::string& fromAvatar, const std::string& toSessionId, std::int64_t lastSocialAction)
+std::string FormatChatSendMessage(const std::string& channelId, const std::string& message, bool isFirst,
+                                  bool isGame, bool isFriend, const std::string& toId,
+                                  const std::string& fromAvatar, const std::string& toSessionId,
+                                  std::int64_t lastSocialAction)
 {
-    return Request("chatsendmessage", {{"channelId", channelId}, {"message", message}, {"toId", toId}, {"isGame", isGame}, {"isFriend", isFriend}, {"isFirst", isFirst}, {"fromAvatar", fromAvatar}, {"toSessionId", toSessionId}, {"lastSocialAction", lastSocialAction}});
+    return Request("chatsendmessage", {{"channelId", channelId},
+                                       {"message", message},
+                                       {"toId", toId},
+                                       {"isGame", isGame},
+                                       {"isFriend", isFriend},
+                                       {"isFirst", isFirst},
+                                       {"fromAvatar", fromAvatar},
+                                       {"toSessionId", toSessionId},
+                                       {"lastSocialAction", lastSocialAction}});
 }
 
 std::string FormatChatDeleteChannel(const std::string& channelId)
@@ -209,14 +264,19 @@ std::string FormatJsonGetNextTournament(int level, bool forceUpgrade)
     return Request("getNextTournament", {{"level", level}, {"forceUpgrade", forceUpgrade}});
 }
 
-std::string FormatJsonSubscribeTournament(int level, const std::string& regione, bool refuse, bool forceUpgrade)
+std::string FormatJsonSubscribeTournament(int level, const std::string& regione, bool refuse,
+                                          bool forceUpgrade)
 {
-    return Request("subscribeTournament", {{"level", level}, {"regione", regione}, {"refuse", refuse}, {"forceUpgrade", forceUpgrade}});
+    return Request(
+        "subscribeTournament",
+        {{"level", level}, {"regione", regione}, {"refuse", refuse}, {"forceUpgrade", forceUpgrade}});
 }
 
-std::string FormatGetTournamentLeaderboard(const std::string& typeTorneo, const std::string& division, bool torneoHide)
+std::string FormatGetTournamentLeaderboard(const std::string& typeTorneo, const std::string& division,
+                                           bool torneoHide)
 {
-    return Request("getTournamentLeaderboard", {{"type", typeTorneo}, {"division", division}, {"torneoHide", torneoHide}});
+    return Request("getTournamentLeaderboard",
+                   {{"type", typeTorneo}, {"division", division}, {"torneoHide", torneoHide}});
 }
 
 } // namespace JsonStringServices

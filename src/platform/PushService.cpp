@@ -19,7 +19,8 @@ void PushService::CheckDependencies(std::function<void(bool)> onChecked)
 void PushService::RequestToken()
 {
     constexpr int tokenBytes = 16;
-    engine::MainThread::Post(engine::Bind(this, [this] { OnToken.Raise(engine::SecureRandomHex(tokenBytes)); }));
+    engine::MainThread::Post(
+        engine::Bind(this, [this] { OnToken.Raise(engine::SecureRandomHex(tokenBytes)); }));
 }
 
 void PushService::Receive(const std::string& text)
@@ -27,7 +28,8 @@ void PushService::Receive(const std::string& text)
     const Json event = ParseJson(text);
     const JsonView push = JsonView(event)["data"];
     if (!push.IsObject()) return;
-    PushMessage message{push["from"].TextOr(), push["title"].TextOr(), push["body"].TextOr()};
+    PushMessage message{push["from"].TextOr(), push["notification"]["title"].TextOr(),
+                        push["notification"]["body"].TextOr()};
     for (const auto& [key, value] : push["data"].Members()) message.data[key] = value.TextOr();
     OnMessage.Raise(message);
 }

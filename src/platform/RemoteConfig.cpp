@@ -17,7 +17,7 @@ Response FromCache()
 Response FromReply(const std::string& text)
 {
     const Json reply = ParseJson(text);
-    const Json values = JsonView(reply)["data"].CopyObject();
+    const Json values = JsonView(reply)["data"]["values"].CopyObject();
     if (values.is_null()) return FromCache();
     engine::DataFolder::Write(cacheFile, ToText(values));
     return {Origin::Remote, values};

@@ -16,7 +16,10 @@ public:
 
     // Sets `field` when `source` is present, which then must be of the field's kind.
     bool Take(int& field, const JsonView& source) { return TakeWith(field, source, &JsonView::Int); }
-    bool Take(std::int64_t& field, const JsonView& source) { return TakeWith(field, source, &JsonView::Long); }
+    bool Take(std::int64_t& field, const JsonView& source)
+    {
+        return TakeWith(field, source, &JsonView::Long);
+    }
     bool Take(bool& field, const JsonView& source) { return TakeWith(field, source, &JsonView::Bool); }
     bool Take(std::string& field, const JsonView& source)
     {

@@ -1,8 +1,8 @@
 #include "state/User.h"
 
 #include "engine/storage/Settings.h"
+#include "engine/text/Strings.h"
 #include "engine/time/Time.h"
-#include "shell/Util.h"
 #include "state/Changes.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
@@ -45,7 +45,7 @@ std::optional<DataGetNextTorneo> ReadTournamentOutcome(const JsonView& data)
 void SetAvatar(const std::string& name)
 {
     User::AVATAR_NAME = name;
-    if (Util::Contains(name, socialAvatarPrefix)) User::USER_ID_FB = name.substr(socialAvatarPrefix.size());
+    if (engine::Contains(name, socialAvatarPrefix)) User::USER_ID_FB = name.substr(socialAvatarPrefix.size());
     UserLocalData::SaveAvatarName(name);
 }
 
@@ -109,10 +109,12 @@ void User::ParseIdentity(const JsonView& data, Changes& changes)
     changes.Take(EXPERIENCE_POINTS, data["experiencePoints"]);
     changes.Take(NEW_USER, data["newUser"]);
     if (changes.Take(LOGIN_COUNT, data["loginCount"]))
-        changes.Then([] { engine::Settings::SetInt(UserLocalData::KEY_SESSION_FROM_INSTALLATION, LOGIN_COUNT); });
+        changes.Then(
+            [] { engine::Settings::SetInt(UserLocalData::KEY_SESSION_FROM_INSTALLATION, LOGIN_COUNT); });
     if (const JsonView linked = data["identities"]) {
         changes.Then([] { identities.clear(); });
-        if (linked["Facebook"]) changes.Then([id = linked["Facebook"].TextOr()] { identities["Facebook"] = id; });
+        if (linked["Facebook"])
+            changes.Then([id = linked["Facebook"].TextOr()] { identities["Facebook"] = id; });
     }
 }
 
@@ -140,7 +142,8 @@ void User::ParseAttributes(const JsonView& attributes, Changes& changes)
         changes.Set(Tessavo::Game::Player::Instance.Story_Progress,
                     Tessavo::General::Utils::ActionStoryProgress(story.TextOr()));
     changes.Set(FORCE_REMOVE_ADS, attributes["forceRemoveAds"].BoolOr(false));
-    changes.Set(SHOW_ADS_NO_PURCHASE, engine::Time::WallSeconds() * 1000 >= attributes["noAdsEndDate"].LongOr(0));
+    changes.Set(SHOW_ADS_NO_PURCHASE,
+                engine::Time::WallSeconds() * 1000 >= attributes["noAdsEndDate"].LongOr(0));
     const Json heart = attributes["heart"].Embedded();
     changes.Take(HEARTS_LAST_LOST_TIME, JsonView(heart)["lastLostTime"]);
     changes.Take(HEARTS_START_TIME, JsonView(heart)["startTime"]);

@@ -33,11 +33,13 @@ void User::ParseAdmobConfig(const JsonView& configAdmobObject, Changes& changes)
     };
     for (const auto& [key, setting] : storedAs)
         if (const JsonView value = configAdmobObject[key])
-            changes.Then([setting = setting, number = value.Int()] { engine::Settings::SetInt(setting, number); });
+            changes.Then(
+                [setting = setting, number = value.Int()] { engine::Settings::SetInt(setting, number); });
 }
 
 void User::CheckVersion(const JsonView& versionObject, Changes& changes)
 {
     if (ConstantsApp::VERSION_INT < versionObject["AND_LAST_VERSION"].Int()) changes.Set(UPDATE, true);
-    if (ConstantsApp::VERSION_INT < versionObject["AND_MINIMUM_VERSION"].Int()) changes.Set(FORCE_UPDATE, true);
+    if (ConstantsApp::VERSION_INT < versionObject["AND_MINIMUM_VERSION"].Int())
+        changes.Set(FORCE_UPDATE, true);
 }

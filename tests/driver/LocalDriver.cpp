@@ -101,6 +101,8 @@ Driver::Json LocalDriver::Dispatch(const std::string& command, const std::string
     } else if (command == "focus") {
         Engine::Get().SetFocus(OnOrOff(rest));
         Step();
+    } else if (command == "link") {
+        platform::BackendClient::Get().SetLink(OnOrOff(rest));
     } else if (command == "skip") {
         wallMilliseconds += Numbers(rest, 1)[0] * 1000;
     } else if (command == "shot") {
@@ -116,7 +118,8 @@ Driver::Json LocalDriver::Dispatch(const std::string& command, const std::string
 // Virtual time stands still while a reply is on its way.
 void LocalDriver::Step()
 {
-    while (Web::IsBusy()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    while (Web::IsBusy() || platform::BackendClient::Get().IsBusy())
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     wallMilliseconds += frameLength * 1000;
     Engine::Get().Step(frameLength);
 }

@@ -9,8 +9,10 @@ DataRequestQueue::DataRequestQueue(std::string eventKey, std::string jsonScriptD
     FormatRequest();
 }
 
-DataRequestQueue::DataRequestQueue(std::string id, std::string_view eventKeyRaw, std::string jsonScriptData, std::string contentRequest)
-    : idRequest(std::move(id)), jsonScriptData(std::move(jsonScriptData)), contentRequest(std::move(contentRequest))
+DataRequestQueue::DataRequestQueue(std::string id, std::string_view eventKeyRaw, std::string jsonScriptData,
+                                   std::string contentRequest)
+    : idRequest(std::move(id)), jsonScriptData(std::move(jsonScriptData)),
+      contentRequest(std::move(contentRequest))
 {
     const Json key = ParseJson(eventKeyRaw);
     eventKey = JsonView(key)["eventKey"].TextOr();

@@ -11,7 +11,8 @@ struct DataRequestQueue {
 
     DataRequestQueue(std::string eventKey, std::string jsonScriptData);
     // From the fields of a stored line, and that line.
-    DataRequestQueue(std::string id, std::string_view eventKeyRaw, std::string jsonScriptData, std::string contentRequest);
+    DataRequestQueue(std::string id, std::string_view eventKeyRaw, std::string jsonScriptData,
+                     std::string contentRequest);
 
     bool operator==(const DataRequestQueue&) const = default;
 

@@ -15,7 +15,8 @@ constexpr float pauseBetweenSends = 5;
 
 void RemoveFirst(std::vector<DataRequestQueue>& requests, const DataRequestQueue& request)
 {
-    if (const auto found = std::ranges::find(requests, request); found != requests.end()) requests.erase(found);
+    if (const auto found = std::ranges::find(requests, request); found != requests.end())
+        requests.erase(found);
 }
 
 } // namespace
@@ -77,10 +78,14 @@ void HandleQueue::ProcessQueue()
     const DataRequestQueue& head = queue.front();
     const bool isScore = head.eventKey == BrainCloudServices::API_SCORE;
     busy = true;
-    client.RunScript(
-        isScore ? BrainCloudServices::SHORTCODE_SCRIPT_API : BrainCloudServices::SHORTCODE_TEST_SCRIPT, head.jsonScriptData,
-        engine::Bind(this, [this, owner = profileId, head](const std::string&) { SuccessEventResponsee(owner, head); }),
-        engine::Bind(this, [this, owner = profileId, head](const platform::CallError& error) { FailEventResponse(owner, head, error); }));
+    client.RunScript(isScore ? BrainCloudServices::SHORTCODE_SCRIPT_API
+                             : BrainCloudServices::SHORTCODE_TEST_SCRIPT,
+                     head.jsonScriptData,
+                     engine::Bind(this, [this, owner = profileId,
+                                         head](const std::string&) { SuccessEventResponsee(owner, head); }),
+                     engine::Bind(this, [this, owner = profileId, head](const platform::CallError& error) {
+                         FailEventResponse(owner, head, error);
+                     }));
 }
 
 void HandleQueue::SuccessEventResponsee(const std::string& owner, const DataRequestQueue& request)
@@ -90,7 +95,8 @@ void HandleQueue::SuccessEventResponsee(const std::string& owner, const DataRequ
     RemoveRequest(owner, request);
 }
 
-void HandleQueue::FailEventResponse(const std::string& owner, const DataRequestQueue& request, const platform::CallError& error)
+void HandleQueue::FailEventResponse(const std::string& owner, const DataRequestQueue& request,
+                                    const platform::CallError& error)
 {
     busy = false;
     if (!error.IsTemporary()) RemoveRequest(owner, request);

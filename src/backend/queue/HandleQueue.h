@@ -30,7 +30,8 @@ private:
     void OnCreate() override;
     void RemoveRequest(const std::string& owner, const DataRequestQueue& request);
     void SuccessEventResponsee(const std::string& owner, const DataRequestQueue& request);
-    void FailEventResponse(const std::string& owner, const DataRequestQueue& request, const platform::CallError& error);
+    void FailEventResponse(const std::string& owner, const DataRequestQueue& request,
+                           const platform::CallError& error);
 
     std::vector<DataRequestQueue> queue;
     std::vector<DataRequestQueue> guarded; // on their way from their own senders

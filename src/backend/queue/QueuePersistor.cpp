@@ -3,7 +3,7 @@
 #include "BuildSettings.h"
 #include "backend/BrainCloudServices.h"
 #include "engine/storage/DataFolder.h"
-#include "shell/Util.h"
+#include "engine/text/Strings.h"
 
 #include <spdlog/spdlog.h>
 
@@ -25,7 +25,8 @@ void Write(const std::string& profileId, const std::vector<DataRequestQueue>& re
 std::vector<DataRequestQueue> Read(const std::string& profileId)
 {
     std::vector<DataRequestQueue> requests;
-    for (const std::string& line : Util::Split(engine::DataFolder::Read(GetFileName(profileId)).value_or(""), '\n'))
+    for (const std::string& line :
+         engine::Split(engine::DataFolder::Read(GetFileName(profileId)).value_or(""), '\n'))
         if (auto request = StringToDataRequest(line)) requests.push_back(std::move(*request));
     return requests;
 }
@@ -36,8 +37,10 @@ std::optional<DataRequestQueue> StringToDataRequest(const std::string& line)
     if (first == line.npos) return {};
     const auto second = line.find('|', first + 1);
     if (second == line.npos) return {};
-    DataRequestQueue request(line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1), line);
-    if (request.eventKey != BrainCloudServices::API_SCORE && request.eventKey != BrainCloudServices::SHORTCODE_TEST_SCRIPT)
+    DataRequestQueue request(line.substr(0, first), line.substr(first + 1, second - first - 1),
+                             line.substr(second + 1), line);
+    if (request.eventKey != BrainCloudServices::API_SCORE &&
+        request.eventKey != BrainCloudServices::SHORTCODE_TEST_SCRIPT)
         return {};
     return request;
 }

@@ -8,15 +8,29 @@
 namespace Tessavo::Parser::General {
 
 enum class APIs {
-    Score, UserInfo, UpdateUserInfo, UpdateUserAttr, UpdateUserName, LoseHeart, GiveHeartScript, EnableMatchMaking,
-    FindMatchMaking, CreateAsyncMatch, SubmitAsyncMatchTurn, CompleteAsyncMatch, SpinWheel, automatchmaking
+    Score,
+    UserInfo,
+    UpdateUserInfo,
+    UpdateUserAttr,
+    UpdateUserName,
+    LoseHeart,
+    GiveHeartScript,
+    EnableMatchMaking,
+    FindMatchMaking,
+    CreateAsyncMatch,
+    SubmitAsyncMatchTurn,
+    CompleteAsyncMatch,
+    SpinWheel,
+    automatchmaking
 };
 
 constexpr const char* NameOf(APIs api)
 {
-    constexpr const char* names[] = {"Score", "UserInfo", "UpdateUserInfo", "UpdateUserAttr", "UpdateUserName",
-        "LoseHeart", "GiveHeartScript", "EnableMatchMaking", "FindMatchMaking", "CreateAsyncMatch",
-        "SubmitAsyncMatchTurn", "CompleteAsyncMatch", "SpinWheel", "automatchmaking"};
+    constexpr const char* names[] = {
+        "Score",           "UserInfo",         "UpdateUserInfo",       "UpdateUserAttr",
+        "UpdateUserName",  "LoseHeart",        "GiveHeartScript",      "EnableMatchMaking",
+        "FindMatchMaking", "CreateAsyncMatch", "SubmitAsyncMatchTurn", "CompleteAsyncMatch",
+        "SpinWheel",       "automatchmaking"};
     return names[int(api)];
 }
 
@@ -30,13 +44,16 @@ public:
     std::string api;
     Json args; // a text travels as a JSON string, and so does the "{}" that stands for no arguments
 
-    explicit API(APIs api, const Json& data = {}) : api(NameOf(api)), args(data.is_null() ? Json("{}") : data) {}
+    explicit API(APIs api, const Json& data = {}) : api(NameOf(api)), args(data.is_null() ? Json("{}") : data)
+    {
+    }
 
     std::string ToString() const { return ToText({{"api", api}, {"args", args}}); }
 
     void RunScript(platform::SuccessCallback success, platform::FailureCallback failure) const
     {
-        platform::BackendClient::Get().RunScript(BrainCloudServicesGeneral::SHORTCODE_SCRIPT_API, ToString(), success, failure);
+        platform::BackendClient::Get().RunScript(BrainCloudServicesGeneral::SHORTCODE_SCRIPT_API, ToString(),
+                                                 success, failure);
     }
 
     // The awaitable forms send once, however often they are called. A failure completes with an empty result.

@@ -1,23 +1,13 @@
 #include "engine/core/Json.h"
 
-#include <algorithm>
-#include <charconv>
+#include "engine/text/Strings.h"
+
 #include <fmt/format.h>
 
 namespace {
 
 // Copying and printing recurse, so a hostile document could otherwise overflow the stack.
 constexpr int deepestNesting = 64;
-
-template <class Number>
-std::optional<Number> ParseNumber(const std::string& text)
-{
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end) return {};
-    return number;
-}
 
 } // namespace
 
@@ -56,20 +46,17 @@ void JsonView::Fail(std::string_view expected) const
 
 std::optional<int> JsonView::AsInt() const
 {
-    return ParseNumber<int>(TextOr());
+    return engine::ParseNumber<int>(TextOr());
 }
 
 std::optional<std::int64_t> JsonView::AsLong() const
 {
-    return ParseNumber<std::int64_t>(TextOr());
+    return engine::ParseNumber<std::int64_t>(TextOr());
 }
 
 std::optional<bool> JsonView::AsBool() const
 {
-    std::string text = TextOr();
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    if (text != "true" && text != "false") return {};
-    return text == "true";
+    return engine::ParseBool(TextOr());
 }
 
 int JsonView::Int() const
@@ -86,7 +73,7 @@ std::int64_t JsonView::Long() const
 
 float JsonView::Float() const
 {
-    if (const auto number = ParseNumber<double>(TextOr())) return float(*number);
+    if (const auto number = engine::ParseNumber<double>(TextOr())) return float(*number);
     Fail("a number");
 }
 

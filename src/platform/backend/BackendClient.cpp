@@ -10,8 +10,10 @@ namespace {
 
 Json Describe(const BackendClient::Identity& identity, const Json& extra)
 {
-    return {{"type", identity.type}, {"externalId", identity.externalId}, {"token", identity.token},
-            {"subType", identity.subType}, {"extra", extra}};
+    return {{"type", identity.type},
+            {"externalId", identity.externalId},
+            {"secret", identity.token},
+            {"extra", extra}};
 }
 
 } // namespace
@@ -19,12 +21,19 @@ Json Describe(const BackendClient::Identity& identity, const Json& extra)
 BackendClient::BackendClient(std::unique_ptr<Transport> road, std::string appId)
     : transport(std::move(road)), appId(std::move(appId)), channel(*transport, token)
 {
-    channel.onLoginLost = [this] { ResetAuthentication(); };
 }
 
-void BackendClient::Call(std::string_view operation, const Json& arguments, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::Update()
 {
-    const auto call = std::make_shared<PendingCall>(PendingCall{token, std::move(onSuccess), std::move(onFailure)});
+    transport->Update();
+    channel.Update();
+}
+
+void BackendClient::Call(std::string_view operation, const Json& arguments, SuccessCallback onSuccess,
+                         FailureCallback onFailure)
+{
+    const auto call =
+        std::make_shared<PendingCall>(PendingCall{token, std::move(onSuccess), std::move(onFailure)});
     pending.push_back(call);
     const auto answer = engine::Bind(this, [this, call](std::optional<std::string> reply) {
         call->answered = true;
@@ -44,7 +53,8 @@ void BackendClient::DeliverAnswered()
         pending.pop_front();
         const auto error = wire::ErrorOf(ParseJson(call->reply.value_or("")));
         // A late refusal of an earlier login says nothing about the present one.
-        if (error && error->status == CallError::LoginLostStatus && call->token == token) ResetAuthentication();
+        if (error && error->reason == CallError::LoginLostReason && call->token == token)
+            ResetAuthentication();
         engine::Boundary::Run([&] {
             if (error && call->onFailure) call->onFailure(*error);
             if (!error && call->onSuccess) call->onSuccess(*call->reply);
@@ -52,7 +62,8 @@ void BackendClient::DeliverAnswered()
     }
 }
 
-void BackendClient::Authenticate(const Identity& identity, bool forceCreate, const Json& extra, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::Authenticate(const Identity& identity, bool forceCreate, const Json& extra,
+                                 SuccessCallback onSuccess, FailureCallback onFailure)
 {
     Json arguments = Describe(identity, extra);
     arguments["forceCreate"] = forceCreate;
@@ -67,9 +78,10 @@ void BackendClient::Authenticate(const Identity& identity, bool forceCreate, con
     Call("authenticate", arguments, keepLogin, std::move(onFailure));
 }
 
-void BackendClient::AttachIdentity(const Identity& identity, const Json& extra, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::AttachIdentity(const Identity& identity, const Json& extra, SuccessCallback onSuccess,
+                                   FailureCallback onFailure)
 {
-    Call("attach", Describe(identity, extra), onSuccess, onFailure);
+    Call("attachIdentity", Describe(identity, extra), onSuccess, onFailure);
 }
 
 void BackendClient::GetIdentities(SuccessCallback onSuccess, FailureCallback onFailure)
@@ -77,14 +89,17 @@ void BackendClient::GetIdentities(SuccessCallback onSuccess, FailureCallback onF
     Call("identities", Json::object(), onSuccess, onFailure);
 }
 
-void BackendClient::RunScript(const std::string& name, const std::string& data, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::RunScript(const std::string& name, const std::string& data, SuccessCallback onSuccess,
+                              FailureCallback onFailure)
 {
-    Call("script", {{"name", name}, {"data", data}}, onSuccess, onFailure);
+    Call("runScript", {{"name", name}, {"request", data}}, onSuccess, onFailure);
 }
 
-void BackendClient::UpdateAttributes(const std::string& attributes, bool wipeExisting, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::UpdateAttributes(const std::string& attributes, bool wipeExisting,
+                                     SuccessCallback onSuccess, FailureCallback onFailure)
 {
-    Call("updateAttributes", {{"attributes", attributes}, {"wipeExisting", wipeExisting}}, onSuccess, onFailure);
+    Call("updateAttributes", {{"attributes", attributes}, {"wipeExisting", wipeExisting}}, onSuccess,
+         onFailure);
 }
 
 void BackendClient::GetCurrency(SuccessCallback onSuccess, FailureCallback onFailure)
@@ -92,19 +107,22 @@ void BackendClient::GetCurrency(SuccessCallback onSuccess, FailureCallback onFai
     Call("currency", Json::object(), onSuccess, onFailure);
 }
 
-void BackendClient::PurchaseItem(const std::string& defId, int quantity, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::PurchaseItem(const std::string& defId, int quantity, SuccessCallback onSuccess,
+                                 FailureCallback onFailure)
 {
     Call("purchase", {{"defId", defId}, {"quantity", quantity}}, onSuccess, onFailure);
 }
 
-void BackendClient::SearchUsers(const std::string& text, int maxResults, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::SearchUsers(const std::string& text, int maxResults, SuccessCallback onSuccess,
+                                FailureCallback onFailure)
 {
-    Call("searchUsers", {{"text", text}, {"max", maxResults}}, onSuccess, onFailure);
+    Call("searchUsers", {{"text", text}, {"maxCount", maxResults}}, onSuccess, onFailure);
 }
 
-void BackendClient::ConnectChatChannel(const std::string& channelId, int maxMessages, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::ConnectChatChannel(const std::string& channelId, int maxMessages,
+                                       SuccessCallback onSuccess, FailureCallback onFailure)
 {
-    Call("chatConnect", {{"channelId", channelId}, {"max", maxMessages}}, onSuccess, onFailure);
+    Call("chatConnect", {{"channelId", channelId}, {"maxCount", maxMessages}}, onSuccess, onFailure);
 }
 
 void BackendClient::RegisterPresenceForFriends(const std::string& platform, bool bidirectional)
@@ -117,7 +135,8 @@ void BackendClient::RegisterPushToken(const std::string& platform, const std::st
     Call("registerPush", {{"platform", platform}, {"token", deviceToken}}, {}, {});
 }
 
-void BackendClient::GetFileInfo(const std::string& folder, const std::string& name, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::GetFileInfo(const std::string& folder, const std::string& name, SuccessCallback onSuccess,
+                                FailureCallback onFailure)
 {
     const auto completeUrl = [this, onSuccess](const std::string& text) {
         Json reply = ParseJson(text);
@@ -128,7 +147,8 @@ void BackendClient::GetFileInfo(const std::string& folder, const std::string& na
     Call("fileInfo", {{"folder", folder}, {"name", name}}, completeUrl, onFailure);
 }
 
-void BackendClient::GetRemoteConfig(const std::string& environment, SuccessCallback onSuccess, FailureCallback onFailure)
+void BackendClient::GetRemoteConfig(const std::string& environment, SuccessCallback onSuccess,
+                                    FailureCallback onFailure)
 {
     Call("remoteConfig", {{"environment", environment}}, onSuccess, onFailure);
 }

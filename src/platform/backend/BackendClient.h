@@ -17,7 +17,6 @@ public:
         std::string type; // "Email" or "Facebook"
         std::string externalId;
         std::string token;
-        std::string subType;
     };
 
     BackendClient(std::unique_ptr<Transport> transport, std::string appId);
@@ -31,9 +30,10 @@ public:
     RealTimeChannel& Channel() { return channel; }
 
     // Once a frame.
-    void Update() { channel.Update(); }
+    void Update();
 
-    void Authenticate(const Identity& identity, bool forceCreate, const Json& extra, SuccessCallback, FailureCallback);
+    void Authenticate(const Identity& identity, bool forceCreate, const Json& extra, SuccessCallback,
+                      FailureCallback);
     void AttachIdentity(const Identity& identity, const Json& extra, SuccessCallback, FailureCallback);
     void GetIdentities(SuccessCallback, FailureCallback);
     // Forgets the login, as if it had been lost.

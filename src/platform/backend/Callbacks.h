@@ -9,7 +9,7 @@ namespace platform {
 struct CallError {
     static constexpr int NetworkStatus = 900;
     static constexpr int NetworkReason = 90001;
-    static constexpr int LoginLostStatus = 401;
+    static constexpr int LoginLostReason = 40304;
     static constexpr int StorageStatus = 503;
 
     int status = 0;
@@ -21,7 +21,8 @@ struct CallError {
     // Whether the same request may yet succeed: nothing was wrong with the request itself.
     bool IsTemporary() const
     {
-        return reason == NetworkReason || reason == NetworkStatus || status == LoginLostStatus || status == StorageStatus;
+        return reason == NetworkReason || reason == NetworkStatus || reason == LoginLostReason ||
+               status == StorageStatus;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/MainThread.h"
+#include "platform/backend/Wire.h"
 
 namespace platform {
 
@@ -13,24 +14,31 @@ void EmbeddedTransport::Call(std::string request, OnReply onReply)
     MainThread::Post(Bind(this, [reply = host.call(request), onReply] { onReply(reply); }));
 }
 
-void EmbeddedTransport::OpenChannel(ChannelListener listener)
+void EmbeddedTransport::OpenChannel(const std::string& token, ChannelListener listener)
 {
     CloseChannel();
     channel = std::make_unique<Channel>();
-    const auto deliver = Bind(channel.get(), listener.onMessage);
-    const auto drop = Bind(channel.get(), listener.onDropped);
-    channel->id = host.openChannel([deliver](std::string message) { MainThread::Post([deliver, message] { deliver(message); }); },
-                                   [drop] { MainThread::Post(drop); });
+    channel->deliver = [onMessage = Bind(channel.get(), listener.onMessage)](const std::string& message) {
+        MainThread::Post([onMessage, message] { onMessage(message); });
+    };
+    // Posted first, so that it comes before any event that the opening causes.
+    MainThread::Post(Bind(channel.get(), [this, listener] {
+        if (channel->id)
+            listener.onMessage(wire::Connected);
+        else
+            listener.onDropped();
+    }));
+    channel->id = host.openChannel(token, channel->deliver);
 }
 
-void EmbeddedTransport::SendOnChannel(std::string message)
+void EmbeddedTransport::SendHeartbeat()
 {
-    if (channel) host.channelMessage(channel->id, message);
+    if (channel && channel->id) channel->deliver(wire::Heartbeat);
 }
 
 void EmbeddedTransport::CloseChannel()
 {
-    if (const auto closing = std::move(channel)) host.closeChannel(closing->id);
+    if (const auto closing = std::move(channel); closing && closing->id) host.closeChannel(*closing->id);
 }
 
 } // namespace platform

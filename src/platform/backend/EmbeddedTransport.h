@@ -8,25 +8,28 @@ namespace platform {
 // The road to a backend that runs inside the game's own process.
 class EmbeddedTransport : public Transport, public engine::Object {
 public:
+    using Sink = std::function<void(const std::string& event)>;
+
     // The backend, as plain functions that answer at once.
     struct Host {
         std::function<std::string(const std::string& request)> call;
-        std::function<int(std::function<void(std::string)> send, std::function<void()> close)> openChannel;
-        std::function<void(int channel, const std::string& message)> channelMessage;
-        std::function<void(int channel)> closeChannel;
+        // Nothing for a token that is no login.
+        std::function<std::optional<std::uint64_t>(const std::string& token, Sink)> openChannel;
+        std::function<void(std::uint64_t channel)> closeChannel;
     };
 
     explicit EmbeddedTransport(Host host) : host(std::move(host)) {}
     ~EmbeddedTransport() override { CloseChannel(); }
 
     void Call(std::string request, OnReply onReply) override;
-    void OpenChannel(ChannelListener listener) override;
-    void SendOnChannel(std::string message) override;
+    void OpenChannel(const std::string& token, ChannelListener listener) override;
+    void SendHeartbeat() override;
     void CloseChannel() override;
 
 private:
     struct Channel : engine::Object {
-        int id = 0;
+        std::optional<std::uint64_t> id;
+        Sink deliver;
     };
 
     Host host;

@@ -1,9 +1,9 @@
 #include "platform/backend/RealTimeChannel.h"
 
 #include "engine/core/Bind.h"
+#include "engine/core/Json.h"
 #include "engine/time/Time.h"
 #include "platform/backend/Transport.h"
-#include "platform/backend/Wire.h"
 
 namespace platform {
 namespace {
@@ -14,7 +14,7 @@ constexpr double answerSeconds = 10;
 using Service = RealTimeChannel::Service;
 constexpr std::pair<std::string_view, Service> services[] = {
     {"asyncMatch", Service::AsyncMatch}, {"messaging", Service::Messaging}, {"chat", Service::Chat},
-    {"presence", Service::Presence}, {"event", Service::Event}, {"push", Service::Push},
+    {"presence", Service::Presence},     {"event", Service::Event},         {"push", Service::Push},
 };
 
 } // namespace
@@ -38,16 +38,16 @@ void RealTimeChannel::Disable()
 void RealTimeChannel::Update()
 {
     if (!wanted) return;
-    if (!linkUp) return Fail(CallError::Network());
+    if (!linkUp) return Fail();
     if (status == Status::Disconnected) return Connect();
 
     const double silence = engine::Time::RealNow() - lastSent;
     if (awaitingAnswer) {
-        if (silence > answerSeconds) Fail(CallError::Network());
+        if (silence > answerSeconds) Fail();
     } else if (silence >= heartbeatSeconds) {
         awaitingAnswer = true;
         lastSent = engine::Time::RealNow();
-        transport.SendOnChannel(wire::Heartbeat());
+        transport.SendHeartbeat();
     }
 }
 
@@ -56,9 +56,8 @@ void RealTimeChannel::Connect()
     status = Status::Connecting;
     awaitingAnswer = true;
     lastSent = engine::Time::RealNow();
-    transport.OpenChannel({engine::Bind(this, &RealTimeChannel::Receive),
-                           engine::Bind(this, [this] { Fail(CallError::Network()); })});
-    transport.SendOnChannel(wire::Hello(loginToken));
+    transport.OpenChannel(loginToken, {engine::Bind(this, &RealTimeChannel::Receive),
+                                       engine::Bind(this, &RealTimeChannel::Fail)});
 }
 
 void RealTimeChannel::Receive(const std::string& message)
@@ -67,7 +66,6 @@ void RealTimeChannel::Receive(const std::string& message)
     awaitingAnswer = false;
     const Json parsed = ParseJson(message);
     if (status == Status::Connecting) {
-        if (const auto refusal = wire::ErrorOf(parsed)) return Fail(*refusal);
         status = Status::Connected;
         // A copy, here and below: a callback may replace itself.
         if (const SuccessCallback callback = onSuccess) callback(message);
@@ -78,11 +76,10 @@ void RealTimeChannel::Receive(const std::string& message)
         if (serviceName == name && listeners.contains(service)) return Listener(listeners[service])(message);
 }
 
-void RealTimeChannel::Fail(const CallError& error)
+void RealTimeChannel::Fail()
 {
     Disable();
-    if (error.status == CallError::LoginLostStatus) onLoginLost();
-    if (const FailureCallback callback = onFailure) callback(error);
+    if (const FailureCallback callback = onFailure) callback(CallError::Network());
 }
 
 } // namespace platform

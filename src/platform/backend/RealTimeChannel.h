@@ -21,7 +21,10 @@ public:
     static constexpr int DefaultHeartbeatSeconds = 30;
 
     // `loginToken` is read at each connection.
-    RealTimeChannel(Transport& transport, const std::string& loginToken) : transport(transport), loginToken(loginToken) {}
+    RealTimeChannel(Transport& transport, const std::string& loginToken)
+        : transport(transport), loginToken(loginToken)
+    {
+    }
 
     // Connects at the next update; success carries the backend's greeting. Ignored unless it is off.
     void Enable(SuccessCallback onSuccess, FailureCallback onFailure);
@@ -42,14 +45,13 @@ private:
     void Update();
     void Connect();
     void Receive(const std::string& message);
-    void Fail(const CallError& error);
+    void Fail();
 
     Transport& transport;
     const std::string& loginToken;
     std::map<Service, Listener> listeners;
     SuccessCallback onSuccess;
     FailureCallback onFailure;
-    std::function<void()> onLoginLost = [] {};
     Status status = Status::Disconnected;
     bool wanted = false;
     bool linkUp = true;

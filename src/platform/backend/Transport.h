@@ -7,7 +7,7 @@
 namespace platform {
 
 // Carries the client's texts to a backend and back, and understands none of them. Its callbacks run on the
-// main thread, never inside the call that caused them, and never after the transport is gone.
+// main thread, and never inside the call that caused them.
 class Transport {
 public:
     // Absent when the network failed.
@@ -23,11 +23,14 @@ public:
     // Exactly one answer, after a bounded wait; answers keep the order of their calls.
     virtual void Call(std::string request, OnReply onReply) = 0;
 
-    // There is one channel. Messages may be sent as soon as it has been asked for; after `CloseChannel` its
-    // listener hears nothing more.
-    virtual void OpenChannel(ChannelListener listener) = 0;
-    virtual void SendOnChannel(std::string message) = 0;
+    // There is one channel. Its first message is the backend's greeting; after `CloseChannel` its listener
+    // hears nothing more.
+    virtual void OpenChannel(const std::string& token, ChannelListener listener) = 0;
+    virtual void SendHeartbeat() = 0;
     virtual void CloseChannel() = 0;
+
+    // Once a frame.
+    virtual void Update() {}
 
     // What the address of a file on the backend is relative to.
     virtual std::string BaseUrl() const { return {}; }

@@ -6,12 +6,12 @@
 // The envelopes of docs/PROTOCOL.md.
 namespace platform::wire {
 
-constexpr const char* CallPath = "/api";
+constexpr const char* CallPath = "/call";
 constexpr const char* ChannelPath = "/events";
 
 inline std::string Request(std::string_view operation, const std::string& token, const Json& arguments)
 {
-    return ToText({{"op", operation}, {"token", token}, {"args", arguments}});
+    return ToText({{"operation", operation}, {"token", token}, {"data", arguments}});
 }
 
 inline std::string Hello(const std::string& token)
@@ -19,10 +19,8 @@ inline std::string Hello(const std::string& token)
     return ToText({{"token", token}});
 }
 
-inline std::string Heartbeat()
-{
-    return R"({"service":"heartbeat"})";
-}
+constexpr const char* Connected = R"({"service":"channel","operation":"CONNECTED"})";
+constexpr const char* Heartbeat = R"({"service":"channel","operation":"HEARTBEAT"})";
 
 // Absent for a success. What is no envelope at all did not come from the backend, but from the way there.
 inline std::optional<CallError> ErrorOf(const JsonView& reply)
@@ -31,7 +29,7 @@ inline std::optional<CallError> ErrorOf(const JsonView& reply)
     const auto status = reply["status"].AsInt();
     if (!status) return CallError::Network();
     if (*status == success) return {};
-    return CallError{*status, reply["reason"].IntOr(0), reply["message"].TextOr()};
+    return CallError{*status, reply["reason_code"].IntOr(0), reply["status_message"].TextOr()};
 }
 
 } // namespace platform::wire

@@ -31,8 +31,10 @@ public:
         Event.Raise(std::move(value));
     }
 
-private:
+protected:
     T v{};
+
+private:
     bool present = std::is_arithmetic_v<T>;
 };
 

@@ -1,7 +1,7 @@
 #include "state/config/ConfigDailyReward.h"
 
 #include "engine/storage/Settings.h"
-#include "shell/Util.h"
+#include "engine/text/Strings.h"
 #include "state/UserLocalData.h"
 
 #include <spdlog/spdlog.h>
@@ -17,7 +17,8 @@ void ConfigDailyReward::Initialize()
 bool ConfigDailyReward::CheckShowPopDailyReward()
 {
     if (CONFIG_LIST.is_null() || listRewards.empty()) return false;
-    const auto shown = Util::ParseLong(engine::Settings::GetString(UserLocalData::KEY_LAST_STAMP_DAILY));
+    const auto shown =
+        engine::ParseNumber<std::int64_t>(engine::Settings::GetString(UserLocalData::KEY_LAST_STAMP_DAILY));
     engine::Settings::SetString(UserLocalData::KEY_LAST_STAMP_DAILY, std::to_string(todayTimeStamp));
     if (!shown) return true;
     precTimeStamp = *shown;

@@ -10,7 +10,8 @@ void ActionEXP::SetXp(int xp)
 {
     v = xp;
     if (LevelXpList.empty()) return;
-    const auto next = std::ranges::find_if(LevelXpList, [xp](const auto& row) { return row.experience > xp; });
+    const auto next =
+        std::ranges::find_if(LevelXpList, [xp](const auto& row) { return row.experience > xp; });
     Level = int(next - LevelXpList.begin());
     CurrentLevel = Level > 0 ? std::optional(*std::prev(next)) : std::nullopt;
     NextLevel = next != LevelXpList.end() ? std::optional(*next) : std::nullopt;

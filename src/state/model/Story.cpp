@@ -34,12 +34,14 @@ bool Story::IsDefeated(std::optional<int> cityIdx, std::optional<int> subIdx) co
     return IsDefeated({}, cityIdx, subIdx);
 }
 
-bool Story::IsDefeated(const std::string& worldId, std::optional<int> cityIdx, std::optional<int> subIdx) const
+bool Story::IsDefeated(const std::string& worldId, std::optional<int> cityIdx,
+                       std::optional<int> subIdx) const
 {
     const auto progress = Player::Instance.GetProgress(worldId);
     if (!progress) return false;
     if (progress->completed) return true;
-    if (subIdx && *subIdx < progress->subLvl && progress->city >= cityIdx.value_or(Player::Instance.CityID.Value()))
+    if (subIdx && *subIdx < progress->subLvl &&
+        progress->city >= cityIdx.value_or(Player::Instance.CityID.Value()))
         return true;
     return cityIdx && *cityIdx < progress->city;
 }

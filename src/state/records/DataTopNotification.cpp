@@ -1,7 +1,7 @@
 #include "state/records/DataTopNotification.h"
 
+#include "engine/text/Strings.h"
 #include "platform/PushMessage.h"
-#include "shell/Util.h"
 
 DataTopNotification::DataTopNotification(const platform::PushMessage& push) : title(push.title), ready(true)
 {
@@ -13,7 +13,7 @@ DataTopNotification::DataTopNotification(const platform::PushMessage& push) : ti
     type = valueOr("type", type);
     fromId = valueOr("fromId");
     fromName = valueOr("fromName");
-    isHidden = Util::ParseBool(valueOr("isHidden", "false")).value_or(true);
+    isHidden = engine::ParseBool(valueOr("isHidden", "false")).value_or(true);
     hasExtraMessage = !valueOr("extraMessage").empty();
     message = hasExtraMessage ? valueOr("extraMessage") : push.body;
 }

@@ -18,7 +18,8 @@ PreviousResult::PreviousResult(const JsonView& data)
 
 NextTorneoConfigs::NextTorneoConfigs(const JsonView& data)
     : tournamentCode(data["tournamentCode"].Text()), nameTorneo(ConfigTorneo::NameOf(tournamentCode)),
-      gemsEntryFee(data["entryFee"].Object()["gems"].IntOr(0)), coinsEntryFee(data["entryFee"]["coins"].IntOr(0))
+      gemsEntryFee(data["entryFee"].Object()["gems"].IntOr(0)),
+      coinsEntryFee(data["entryFee"]["coins"].IntOr(0))
 {
     for (const JsonView& rule : data["payoutRules"].List()) {
         const JsonView currency = rule["reward"]["currency"];
