@@ -21,6 +21,8 @@ public:
         std::string fileUrlPrefix;           // put before "data/NAME" in the address of a file
     };
 
+    static constexpr std::size_t LargestCall = 64 << 10; // bytes
+
     using ChannelId = std::uint64_t;
     using Sink = std::function<void(const std::string& event)>;
 

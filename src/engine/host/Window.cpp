@@ -33,6 +33,10 @@ struct Video {
     {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Or the software renderer would load the graphics driver all the same, which triples the memory.
+        const char* renderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (renderer && renderer == std::string_view("software"))
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         const bool hasDisplay =
             SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
         if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||

@@ -1,0 +1,101 @@
+#include "server/Backend.h"
+
+#include "server/Routes.h"
+
+#include <spdlog/spdlog.h>
+
+namespace server {
+namespace {
+
+Database OpenDatabase(const std::filesystem::path& folder)
+{
+    const std::filesystem::path file = folder / "backend.sqlite";
+    try {
+        std::filesystem::create_directories(folder);
+        return Database(file);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));
+    }
+}
+
+std::string Failure(const Refusal& refusal)
+{
+    return Json{{"status", refusal.code.status},
+                {"reason_code", refusal.code.reason},
+                {"status_message", refusal.what()}}
+        .dump();
+}
+
+} // namespace
+
+struct Backend::Parts {
+    World world;
+    std::function<std::int64_t()> clock;
+
+    std::string Answer(std::string_view text)
+    {
+        if (text.size() > LargestCall) throw Refusal("The request is too large");
+        const Json envelope = ParseObject(text);
+        Call call(world, clock(), envelope.contains("token") ? TextAt(envelope, "token") : "");
+
+        SQLite::Transaction transaction = world.db.BeginTransaction();
+        Json reply{{"status", 200}};
+        reply["data"] = Route(call, TextAt(envelope, "operation"), envelope.value("data", Json::object()));
+        reply.update(call.extraReply);
+        call.StoreProfiles();
+        std::string replyText = reply.dump();
+        transaction.commit();
+        call.RunEffects();
+        return replyText;
+    }
+};
+
+Backend::Backend(Setup setup)
+    : parts(new Parts{{Content(setup.contentFolder),
+                       OpenDatabase(setup.dataFolder),
+                       {},
+                       std::mt19937_64(setup.seed),
+                       std::move(setup.fileUrlPrefix)},
+                      std::move(setup.clock)})
+{
+    parts->world.salt = parts->world.db.FindText("SELECT value FROM salt").value();
+}
+
+Backend::~Backend() = default;
+
+std::string Backend::Handle(std::string_view call)
+{
+    try {
+        return parts->Answer(call);
+    } catch (const Refusal& refusal) {
+        return Failure(refusal);
+    } catch (const SQLite::Exception& error) {
+        spdlog::error("The backend's database failed: {}", error.what());
+        return Failure(Refusal("The database failed", Refusal::Storage));
+    } catch (const std::exception& error) {
+        spdlog::warn("A request could not be handled: {}", error.what());
+        return Failure(Refusal("The request could not be handled"));
+    }
+}
+
+std::optional<Backend::ChannelId> Backend::OpenChannel(std::string_view token, Sink sink)
+{
+    try {
+        Call call(parts->world, parts->clock(), token);
+        return parts->world.channels.Open(call.Caller().id, call.tokenHash, std::move(sink));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void Backend::CloseChannel(ChannelId channel)
+{
+    parts->world.channels.Close(channel);
+}
+
+std::optional<std::filesystem::path> Backend::FilePath(std::string_view relative) const
+{
+    return parts->world.content.FilePath(relative);
+}
+
+} // namespace server
