@@ -1,9 +1,9 @@
 #include "app/App.h"
 
 #include "BuildSettings.h"
+#include "app/BackendTransport.h"
 #include "app/Scenes.h"
 #include "engine/host/Window.h"
-#include "platform/backend/NetworkTransport.h"
 
 #include <chrono>
 #include <random>
@@ -40,7 +40,7 @@ App::App(const Options& options, const Host& host)
     : firstScene(options.scene.empty() ? "disclaimer" : options.scene),
       runtime(options.dataDir, EngineSetup(options, host), host.isInteractive),
       device(options.language, host.isInteractive),
-      backend(std::make_unique<platform::NetworkTransport>(options.server), BuildSettings::AppId)
+      backend(MakeBackendTransport(options), BuildSettings::AppId)
 {
     LogToStandardError();
     RegisterScenes();

@@ -3,10 +3,13 @@
 #include "backend/BCConfig.h"
 #include "backend/BrainCloudServices.h"
 #include "backend/queue/HandleQueue.h"
+#include "economy/InitializeRemoteServices.h"
 #include "shell/CommonScreens.h"
 #include "shell/HandleSounds.h"
+#include "shell/LoaderDeck.h"
 #include "shell/LoaderTextureFromUrl.h"
 #include "shell/UI_Manager.h"
+#include "shell/UI_ManagerMain.h"
 #include "shell/startup/HandleIntro.h"
 #include "shell/startup/IntroMenu.h"
 #include "shell/startup/PopUpDisclaimer.h"
@@ -37,6 +40,8 @@ void AddServices(Node& root)
     AddService<BCConfig>(root);
     AddService<HandleQueue>(root);
     AddService<BrainCloudServices>(root);
+    AddService<LoaderDeck>(root);
+    AddService<InitializeRemoteServices>(root);
 }
 
 // What the three game scenes start with.
@@ -65,7 +70,7 @@ void BuildMain(Node& root)
 {
     // Shows through while one screen fades into the next.
     view::Backdrop(ui::MakeCanvas(root.AddChild("backdrop"), layer::Backdrop));
-    BeginGameScene<UI_Manager>(root);
+    BeginGameScene<UI_ManagerMain>(root);
 }
 
 void BuildTable(Node& root)

@@ -9,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/backend/BackendClient.h"
+#include "shell/UI_Manager.h"
 #include "shell/Util.h"
 #include "state/Changes.h"
 #include "state/ConstantsApp.h"
@@ -127,6 +128,12 @@ void HandleLogin::ForceReLoginWithFacebook()
 {
     Settings::Delete("FIREBASE_TOKEN");
     firstAttemptAuth = true;
+    // The coming login is handled as a first one; the table does not start over.
+    if (const auto manager = Util::Get_UI_Manager();
+        manager && engine::Scenes::ActiveName() != ConstantsApp::TABLE_SCENE) {
+        manager->RemoveListenerAuthPhase();
+        manager->AddListenerAuthPhase();
+    }
     SetLoggedFB(true);
     Initialize();
 }

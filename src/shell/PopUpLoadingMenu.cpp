@@ -1,8 +1,10 @@
 #include "shell/PopUpLoadingMenu.h"
 
+#include "engine/text/Strings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "shell/Loader.h"
 #include "shell/UI_Manager.h"
 
 namespace {
@@ -35,6 +37,8 @@ void PopUpLoadingMenu::Update()
     if (isAnimated) {
         const float turn = speedRotation * framesPerSecond * engine::Time::RealDelta();
         imgTrans->SetLocalRotation(imgTrans->LocalRotation() * engine::FromEuler({0, 0, turn}));
+    } else {
+        msg->SetText(fmt::format("{} {}%", engine::Trim(msgDownloadTranslate), Loader::progress));
     }
 }
 

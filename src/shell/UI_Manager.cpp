@@ -1,5 +1,6 @@
 #include "shell/UI_Manager.h"
 
+#include "backend/BrainCloudServicesGeneral.h"
 #include "engine/Engine.h"
 #include "platform/device/Device.h"
 #include "shell/LangTranslate.h"
@@ -122,5 +123,7 @@ void UI_Manager::ExitFromApplication()
 
 void UI_Manager::DoExitFromAppication()
 {
+    RemoveProcessHandlers();
+    BrainCloudServicesGeneral::DisableRTT(true);
     After(quitDelay, &engine::Engine::Quit);
 }

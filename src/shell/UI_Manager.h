@@ -9,6 +9,8 @@
 #include "state/payloads/DataPopUpGeneral.h"
 #include "state/payloads/DataPopUpLoading.h"
 
+#include <deque>
+
 class BannerAutopromoManager;
 class BurgerMenu;
 class ChatListMenu;
@@ -41,6 +43,9 @@ struct DataPopUpPlayerProfile;
 struct DataPopUpStore;
 struct DataPopUpWheel;
 struct DataTopNotification;
+namespace platform {
+struct PushMessage;
+}
 namespace ui {
 class Image;
 }
@@ -59,6 +64,8 @@ public:
 
     // Opening a pop-up switches the device's back key off, and closing one switches it on.
     static inline bool ENABLE_BACK_DEVICE = true;
+
+    static std::deque<DataTopNotification> listNotifications;
 
     static inline engine::Event<> OnChangeAvatarSave;
     static inline engine::Event<Friends_TYPE> OnRefreshFriendsList;
@@ -162,6 +169,21 @@ public:
     void OpenWaitOverlay(std::string_view messageKey = "WAITING");
     // The general dialog with the translation of `messageKey` under "ATTENTION" and one button "CLOSE".
     void ShowAttention(std::string_view messageKey, std::string idPopUp);
+
+    // Outside events (UI_ManagerEvents.cpp). The static handlers last for the process, and act on the manager
+    // of whichever scene is active.
+    // Subscribes `SuccesAuthentication` and `FailAuthentication` to the login's events.
+    void AddListenerAuthPhase();
+    void RemoveListenerAuthPhase();
+    static void RegisterPushHandlers();
+    static void RemoveProcessHandlers();
+    static void OnTokenReceived(const std::string& token);
+    static void OnMessageReceived(const platform::PushMessage& message);
+    // At each fixed step: shows the oldest waiting push message, unless a banner is up.
+    void ProcessPushNotification();
+    static void CallbackTorneoExpired(float delayAnim);
+    void StartFlowTorneo(float delayAnim);
+    static void CallbackLocalMessageEvent(const std::string& typeMessage);
 
     // Updating and leaving.
     void ActionUpdate();

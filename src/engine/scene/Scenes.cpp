@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/Boundary.h"
+#include "engine/scene/SceneChange.h"
 
 #include <spdlog/spdlog.h>
 
@@ -114,7 +115,7 @@ void Scenes::EndFrame()
             root->DestroyChildren();
             DestroyDoomed();
         }
-        activeName = name;
+        OnActiveSceneChanged.Raise(std::exchange(activeName, name), name);
         spdlog::info("Scene {}", name);
         Boundary::Run([&] { root->Build(templates.at(name)); });
         DestroyDoomed();

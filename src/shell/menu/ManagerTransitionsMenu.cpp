@@ -23,9 +23,14 @@ void StartOpening(Menu& menu)
 
 } // namespace
 
+Ref<UI_Manager> ManagerTransitionsMenu::HistoryKeeper() const
+{
+    return Util::Get_UI_Manager();
+}
+
 void ManagerTransitionsMenu::Open(Menu& open)
 {
-    const Ref<UI_Manager> manager = Util::Get_UI_Manager();
+    const Ref<UI_Manager> manager = HistoryKeeper();
     // Noted first, because the start of the motion already makes the screen current.
     const Ref<Menu> previous = manager ? manager->currentMenu : nullptr;
     transitioning = true;
@@ -39,7 +44,7 @@ void ManagerTransitionsMenu::Close(Menu& close)
 {
     transitioning = true;
     close.EM_Motion->Close();
-    const Ref<UI_Manager> manager = Util::Get_UI_Manager();
+    const Ref<UI_Manager> manager = HistoryKeeper();
     if (!manager || !CountsInHistory(close)) return;
     manager->currentMenu = manager->lastMenu;
     manager->lastMenu = close;
@@ -51,7 +56,7 @@ void ManagerTransitionsMenu::OpenClose(Menu& open, Menu& close)
     close.EM_Motion->Close();
     transitioning = true; // closing a hidden screen ends at once, while the opening is still to come
     StartOpening(open);
-    if (const Ref<UI_Manager> manager = Util::Get_UI_Manager()) {
+    if (const Ref<UI_Manager> manager = HistoryKeeper()) {
         manager->currentMenu = open;
         manager->lastMenu = close;
     }

@@ -80,7 +80,8 @@ protected:
     void MatchNarrowScreen(float slope);
     void MatchWideScreen(float slope, float threshold = 0.5f);
 
+    void EndTransition();
+
 private:
     void BringToFront();
-    void EndTransition();
 };

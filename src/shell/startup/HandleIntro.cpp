@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
+#include "platform/PushService.h"
 #include "shell/LangTranslate.h"
 #include "shell/Util.h"
 #include "shell/startup/HandleDisclaimerScene.h"
@@ -15,6 +16,10 @@
 
 void HandleIntro::PrepareProcess()
 {
+    platform::PushService::Get().CheckDependencies([](bool available) {
+        ConstantsApp::FIREBASE_READY = available;
+        spdlog::info("Push messages and analytics are {}", available ? "ready" : "not available");
+    });
     ConstantsApp::VERSION = ConstantsApp::VERSION_ANDROID;
     Globals::ANDROID_SDK_VERSION = AndroidVersion::SDK_INT();
     spdlog::info("ANDROID SDK VERSION: {}", Globals::ANDROID_SDK_VERSION);

@@ -1,0 +1,26 @@
+#include "economy/InitializeRemoteServices.h"
+
+#include "backend/HandleLogin.h"
+#include "engine/scene/Persistent.h"
+#include "platform/RemoteConfig.h"
+
+void InitializeRemoteServices::OnCreate()
+{
+    engine::BecomeKeptInstance(instance, *this);
+}
+
+void InitializeRemoteServices::Init(bool hasConnection)
+{
+    if (isInitialized) return;
+    isReady = hasConnection;
+    isInitialized = hasConnection;
+    platform::RemoteConfig::Fetch(PRODUCTION,
+                                  engine::Bind(this, &InitializeRemoteServices::ApplyRemoteConfig));
+}
+
+void InitializeRemoteServices::ApplyRemoteConfig(const platform::RemoteConfig::Response& response)
+{
+    const JsonView values = response.values;
+    HandleLogin::SHOW_FB = values["showFB_119"].BoolOr(false);
+    OnRecoveryCompleted.Raise(isReady);
+}
