@@ -108,7 +108,7 @@ NoticeFrame Notice(Node& root, ui::Motion::Style style)
 
 ui::Piece<ui::Image> Backdrop(ui::Parent parent)
 {
-    return ui::Picture(parent, "Backgrounds/felt")
+    return ui::Picture(parent, "Backgrounds/room")
         .Name("backdrop")
         .Cover()
         .Surface({theme::felt, theme::night})

@@ -21,7 +21,7 @@ BarCoins& BarCoins::Build(ui::Parent parent, TYPE_COINS type)
 
 const char* BarCoins::PictureOf(TYPE_COINS type)
 {
-    constexpr std::array paths{"Currency/coin", "Currency/gem", "Currency/heart"};
+    constexpr std::array paths{"Items/coin", "Items/gem", "Items/heart"};
     return paths.at(std::size_t(type));
 }
 
