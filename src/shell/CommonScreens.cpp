@@ -4,6 +4,7 @@
 #include "shell/PopUpLoadingMenu.h"
 #include "shell/UI_Manager.h"
 #include "shell/widgets/ToastNotify.h"
+#include "shell/widgets/TopNotification.h"
 
 void AddCommonScreens(UI_Manager& manager)
 {
@@ -11,4 +12,5 @@ void AddCommonScreens(UI_Manager& manager)
 
     manager.PrefabPopUpGenericMenu = &PopUpGeneralMenu::Build;
     manager.PrefabToastNotify = &ToastNotify::Build;
+    manager.PrefabTopNotification = &TopNotification::Build;
 }

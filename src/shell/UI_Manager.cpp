@@ -1,12 +1,15 @@
 #include "shell/UI_Manager.h"
 
 #include "backend/BrainCloudServicesGeneral.h"
+#include "backend/ErrorCodes.h"
 #include "engine/Engine.h"
 #include "platform/device/Device.h"
 #include "shell/LangTranslate.h"
 #include "shell/util/Tags.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
+#include "state/User.h"
+#include "state/config/RemoteTexts.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -16,7 +19,6 @@ using Velmora::NameMenu;
 
 namespace {
 
-constexpr int statusBanned = 406;
 constexpr float quitDelay = 0.5f;
 
 // The screens that can be opened directly from another one, and then return to it.
@@ -58,7 +60,7 @@ void UI_Manager::SuccesAuthentication(const std::string&, bool)
 
 void UI_Manager::FailAuthentication(int statusCode, int, const std::string&, bool)
 {
-    if (statusCode != statusBanned) {
+    if (statusCode != ErrorCodes::BANNED) {
         Globals::FIRST_RUN = false;
         return;
     }
@@ -99,6 +101,20 @@ Ref<Menu> UI_Manager::UsualWayBack(NameMenu from) const
     case NameMenu::LeaderboardsTorneoMenu: return ScreenOf(inMain ? GO_HomeMenu : GO_BurgerMenu);
     default: return lastMenu;
     }
+}
+
+void UI_Manager::CheckVersion()
+{
+    if (!User::FORCE_UPDATE && !User::UPDATE) return;
+    const auto update = engine::Bind(this, &UI_Manager::ActionUpdate);
+    DataPopUpGeneral dialog =
+        User::FORCE_UPDATE
+            ? DataPopUpGeneral(Tr("NEW_UPDATE"), RemoteTexts::Translate(RemoteTexts::MESSAGE_UPDATE_FORCE),
+                               Tr("UPDATE"), update)
+            : DataPopUpGeneral(Tr("NEW_UPDATE"), RemoteTexts::Translate(RemoteTexts::MESSAGE_UPDATE),
+                               Tr("YES"), Tr("NO"), update, nullptr);
+    dialog.showCloseButton = false;
+    CreatePopUpGeneric(std::move(dialog), "popUpdate");
 }
 
 void UI_Manager::ActionUpdate()

@@ -35,6 +35,7 @@ class StoreMenu;
 class StoryChoiceMenu;
 class TextMenu;
 class WriteusMenu;
+struct DataMapChangeUserParam;
 struct DataPopUpChallenge;
 struct DataPopUpClaimRewardTorneo;
 struct DataPopUpLostTorneo;
@@ -157,6 +158,7 @@ public:
     void CreatePopUpChoiceRegion(std::string idPopUp);
     void CreateToastNotify(RectTransformExtensions::AnchorPresets anchor, int offsetY, float autoCloseTime,
                            std::string text);
+    void CreateTopNotification(const DataTopNotification& data, float autoCloseTime);
 
     // The first active screen or pop-up of that id.
     Ref<Menu> GetMenu(std::string_view idMenu) const;
@@ -186,6 +188,7 @@ public:
     static void CallbackLocalMessageEvent(const std::string& typeMessage);
 
     // Updating and leaving.
+    void CheckVersion();
     void ActionUpdate();
     void HandleBackButtonDevice();
     void ExitFromApplication();
@@ -195,6 +198,11 @@ public:
     static Velmora::AVATAR_TYPE GetTypeAvatar(std::string_view avatarName);
     // The packaged picture of that name; the placeholder for any name that has none.
     static engine::Sprite LoadBaseAvatar(std::string_view avatarName);
+    // With `isUser` the picture becomes the player's own, and otherwise it goes into `img`.
+    void SetAvatarImage(const std::string& avatarName, bool isUser, const Ref<ui::Image>& img = {});
+    void UpdateMenuImages();
+    // Sends the avatar chosen on the profile screen, whose picture is `picture`, if it is a new one.
+    void SaveChangeAvatar(const std::string& newSelectedAvatar, engine::Sprite picture);
 
 protected:
     void OnAttach() override;
@@ -202,6 +210,14 @@ protected:
 
 private:
     Ref<Menu> UsualWayBack(Velmora::NameMenu from) const;
+
+    void LoadOfflineAvatar(const std::string& fileName);
+    void OnSuccessSaveAvatar(DataMapChangeUserParam data);
+    void OnFailSaveAvatar(int status, const std::string& message);
+    void EndSaveAvatar();
+
+    std::string avatarNameBeingSaved;
+    engine::Sprite avatarBeingSaved;
 
     static inline Ref<UI_Manager> active;
 };

@@ -1,6 +1,15 @@
+#include "backend/BCConfig.h"
+#include "backend/BrainCloudServices.h"
+#include "backend/JsonStringServices.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/Image.h"
 #include "shell/UI_Manager.h"
+#include "shell/Util.h"
+#include "shell/util/MyEngineExtensions.h"
+#include "state/User.h"
+#include "state/UserLocalData.h"
 
 #include <algorithm>
 
@@ -9,6 +18,15 @@ using engine::Sprite;
 using Velmora::AVATAR_TYPE;
 
 namespace {
+
+constexpr int offlineAvatarSide = 256;
+constexpr float savedEventDelay = 0.2f;
+constexpr const char* socialChoice = "AvatarFB";
+
+void ShowSaveError(UI_Manager& manager)
+{
+    manager.ShowAttention("ERROR_SAVE_PROFILE_CHANGE", "PopUpErrorConnectionSaveProfile");
+}
 
 // Other players choose their avatars' names, so only such a name goes into a path or an address.
 bool IsWord(std::string_view name)
@@ -35,4 +53,79 @@ Sprite UI_Manager::LoadBaseAvatar(std::string_view avatarName)
     const Sprite sprite =
         IsWord(avatarName) ? engine::Resources::FindSprite(folder + std::string(avatarName)) : Sprite();
     return sprite ? sprite : engine::LoadSprite(AVATAR_PLACEHOLDER);
+}
+
+void UI_Manager::SetAvatarImage(const std::string& avatarName, bool isUser, const Ref<ui::Image>& img)
+{
+    AVATAR_TYPE type = GetTypeAvatar(avatarName);
+    if (!isUser && (type == AVATAR_TYPE::OFFLINE || !IsWord(avatarName))) type = AVATAR_TYPE::UNDIFINIED;
+
+    switch (type) {
+    case AVATAR_TYPE::PREMIUM:
+    case AVATAR_TYPE::FACEBOOK: return;
+    case AVATAR_TYPE::OFFLINE: LoadOfflineAvatar(avatarName); break;
+    case AVATAR_TYPE::BASE:
+    case AVATAR_TYPE::UNDIFINIED:
+        const Sprite sprite =
+            type == AVATAR_TYPE::BASE ? LoadBaseAvatar(avatarName) : spriteAvatarPlaceHolder;
+        if (isUser) {
+            User::AVATAR = sprite;
+            UpdateMenuImages();
+        } else if (img) {
+            img->sprite = sprite;
+        }
+    }
+    OnLoadAvatar.Raise();
+}
+
+void UI_Manager::LoadOfflineAvatar(const std::string& fileName)
+{
+    User::AVATAR = spriteAvatarPlaceHolder;
+    const std::optional<std::string> bytes = Util::LoadImageFromFile(fileName);
+    const auto texture = bytes ? engine::Texture::FromBytes(*bytes) : nullptr;
+    if (!texture) return;
+    User::AVATAR =
+        MyEngineExtensions::ToSprite(Util::ScaleTexture(*texture, offlineAvatarSide, offlineAvatarSide));
+    UpdateMenuImages();
+}
+
+void UI_Manager::UpdateMenuImages()
+{
+    UserLocalData::SaveAvatarImage(User::PROFILE_ID);
+}
+
+void UI_Manager::SaveChangeAvatar(const std::string& newSelectedAvatar, Sprite picture)
+{
+    if (newSelectedAvatar == User::AVATAR_NAME) return;
+    if (!BCConfig::Available()) return ShowSaveError(*this);
+
+    avatarNameBeingSaved = newSelectedAvatar == socialChoice ? "fb_" + User::USER_ID_FB : newSelectedAvatar;
+    avatarBeingSaved = std::move(picture);
+    OpenWaitOverlay();
+    BrainCloudServices::OnSuccessUpdateUserInfo.Add(this, &UI_Manager::OnSuccessSaveAvatar);
+    BrainCloudServices::OnFailUpdateUserInfo.Add(this, &UI_Manager::OnFailSaveAvatar);
+    BrainCloudServices::instance->UpdateUserInfoEvent(
+        JsonStringServices::FormatJsonUpdateAvatar(avatarNameBeingSaved), {.changeAvatar = true});
+}
+
+void UI_Manager::OnSuccessSaveAvatar(DataMapChangeUserParam)
+{
+    EndSaveAvatar();
+    User::AVATAR_NAME = avatarNameBeingSaved;
+    User::AVATAR = avatarBeingSaved;
+    UserLocalData::SaveAvatarImage(User::PROFILE_ID);
+    After(savedEventDelay, [] { OnChangeAvatarSave.Raise(); });
+}
+
+void UI_Manager::OnFailSaveAvatar(int, const std::string&)
+{
+    EndSaveAvatar();
+    ShowSaveError(*this);
+}
+
+void UI_Manager::EndSaveAvatar()
+{
+    ClosePopUpLoading();
+    BrainCloudServices::OnSuccessUpdateUserInfo.Remove(this, &UI_Manager::OnSuccessSaveAvatar);
+    BrainCloudServices::OnFailUpdateUserInfo.Remove(this, &UI_Manager::OnFailSaveAvatar);
 }

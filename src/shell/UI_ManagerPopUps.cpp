@@ -2,6 +2,7 @@
 #include "shell/PopUpLoadingMenu.h"
 #include "shell/UI_Manager.h"
 #include "shell/widgets/ToastNotify.h"
+#include "shell/widgets/TopNotification.h"
 #include "state/payloads/EconomyPayloads.h"
 #include "state/payloads/OnlinePayloads.h"
 
@@ -111,6 +112,13 @@ void UI_Manager::CreateToastNotify(RectTransformExtensions::AnchorPresets anchor
     Scenes::Instantiate(PrefabToastNotify, "toast")
         .GetInChildren<ToastNotify>()
         ->Initialize(anchor, offsetY, autoCloseTime, std::move(text));
+}
+
+void UI_Manager::CreateTopNotification(const DataTopNotification& data, float autoCloseTime)
+{
+    Scenes::Instantiate(PrefabTopNotification, "topNotification")
+        .GetInChildren<TopNotification>()
+        ->Initialize(data, autoCloseTime);
 }
 
 Ref<Menu> UI_Manager::GetMenu(std::string_view idMenu) const

@@ -2,7 +2,9 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Strings.h"
 #include "state/OptionsGame.h"
+#include "state/User.h"
 #include "state/UserLocalData.h"
 
 #include <algorithm>
@@ -31,11 +33,17 @@ void LoadOrStore(const char* key, std::string& value, bool (*isValid)(std::strin
         Settings::SetString(key, value);
 }
 
+void LoadTime(const char* key, std::int64_t& time)
+{
+    time = engine::ParseNumber<std::int64_t>(Settings::GetString(key)).value_or(time);
+}
+
 } // namespace
 
 void Globals::LoadGlobalPreferences()
 {
     LoadOrStore(Local::KEY_DECK, SELECTED_DECK, engine::IsPlainName);
+    LoadOrStore(Local::KEY_AVATAR, User::AVATAR_NAME, [](std::string_view) { return true; });
     START_HAND_PLAYER_SINGLE = Local::LoadFlag(Local::KEY_START_HAND_PLAYER_SINGLE, true);
 
     LOCAL_LAST_3_MATCH_RESULT = "000";
@@ -50,6 +58,9 @@ void Globals::LoadGlobalPreferences()
 
     OptionsGame::SET_TYPE_GAME(Settings::GetString(Local::KEY_TYPE_GAME));
     OptionsGame::SET_TYPE_POINTS(Settings::GetString(Local::KEY_TYPE_POINTS));
+
+    LoadTime(Local::KEY_CREATED_AT, User::CREATED_AT);
+    LoadTime(Local::KEY_LAST_LOGIN, User::LAST_LOGIN);
 }
 
 void Globals::UpdateLast_3_Match_Result(std::string_view strResult)

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "state/Enums.h"
+#include "state/records/ListRecords.h"
 
 #include <array>
 #include <map>
@@ -44,6 +45,7 @@ struct Globals {
     static inline int MINIMUM_ACCEPTED_RATE = 4; // the lowest rating that is led on to the store page
     static inline bool forceFacebookLogin = false;
     static inline engine::Sprite FOE_AVATAR;
+    static inline FriendsMap friendsDict;                             // by user id
     static inline std::map<std::string, engine::Sprite> dictSpriteFB; // by social-network id
 
     // A stored value that does not parse or is out of range counts as absent.

@@ -5,6 +5,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
+#include "state/User.h"
 
 using engine::Settings;
 
@@ -62,6 +63,11 @@ bool UserLocalData::LoadFlag(const char* key, bool absent)
 void UserLocalData::SaveFlag(const char* key, bool value)
 {
     Settings::SetString(key, value ? "true" : "false");
+}
+
+void UserLocalData::SaveAvatarImage(const std::string&)
+{
+    if (User::AVATAR) SaveImage("off_" + Settings::GetString(KEY_RANDOM), *User::AVATAR.texture);
 }
 
 void UserLocalData::SaveImage(const std::string& nameFile, const engine::Texture& texture)

@@ -1,5 +1,6 @@
 #include "shell/ShellFixture.h"
 #include "shell/widgets/NavigationBar.h"
+#include "state/Globals.h"
 
 using testing::ElementsAre;
 using Velmora::NameMenu;
@@ -102,4 +103,19 @@ TEST_F(Navigation, TheBackKeyAsksToQuitOnlyAtHomeWithNoPopUp)
     EXPECT_FALSE(game.HasQuit());
     game.Wait(0.6);
     EXPECT_TRUE(game.HasQuit());
+}
+
+TEST_F(Navigation, LeavingAStoryMatchOfflineLeadsToMain)
+{
+    Enter(ConstantsApp::TABLE_SCENE);
+    Globals::CURRENT_GAME_MOD = Velmora::GameMod::StoryMode;
+    NavigationBar& bar = Manager().GetNode().Add<NavigationBar>();
+    game.Wait(0.1);
+    bar.ExitFromTable();
+    game.Press("btNo");
+    EXPECT_EQ(game.Scene(), "table");
+    bar.ExitFromTable();
+    game.Press("btYes");
+    EXPECT_EQ(game.Scene(), "main");
+    EXPECT_TRUE(UI_Manager::ENABLE_BACK_DEVICE);
 }

@@ -1,6 +1,7 @@
 #include "shell/PopUpLoadingMenu.h"
 #include "shell/ShellFixture.h"
 #include "state/Globals.h"
+#include "state/User.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -120,4 +121,13 @@ TEST_F(Toast, LetsTouchesThroughAndGoesByItself)
     EXPECT_TRUE(game.HasControl("btBack"));
     game.Wait(1);
     EXPECT_FALSE(engine::Scenes::Find("toast"));
+}
+
+TEST_F(Dialog, AForcedUpdateCannotBeDismissed)
+{
+    User::UPDATE = User::FORCE_UPDATE = true;
+    Manager().CheckVersion();
+    game.Press("btOk");
+    EXPECT_THAT(OpenMenus(), ElementsAre("popUpdate"));
+    EXPECT_EQ(game.See()["controls"].size(), 1);
 }

@@ -47,6 +47,10 @@ private:
     void OnStart() override;
     void OnDisable() override { CancelInvoke(&NavigationBar::DeferredEnableBackButton); }
 
+    void LoadSceneStoryMode(const std::string& cbObject);
+    void ErrorStoryMode(int status, const std::string& message);
+    void EndUserInfoRequest();
+
     void GoBack();
     void EnableButtons() { InteractableAllbutton(true); }
     void DeferredEnableBackButton();
