@@ -9,8 +9,8 @@ using Avatars = ShellFixture;
 
 TEST_F(Avatars, AnotherPlayersNameReachesNeitherOurPictureNorAFile)
 {
-    const engine::Sprite own = User::AVATAR = engine::LoadSprite("Currency/coin");
-    UserLocalData::SaveImage("off_1", *engine::LoadSprite("Currency/gem").texture);
+    const engine::Sprite own = User::AVATAR = engine::LoadSprite("Items/coin");
+    UserLocalData::SaveImage("off_1", *engine::LoadSprite("Items/gem").texture);
     auto& image = Manager().GetNode().AddChild("image").Add<ui::Image>();
     for (const char* name : {"off_1", "../../../Logo/logo", "m_01/../m_02", "fb_1?x=y", "m_99", ""}) {
         image.sprite = {};

@@ -41,9 +41,9 @@ TEST(PictureDownload, FillsOnlyALiveImageAndOnlyWithAPicture)
     LoaderTextureFromUrl::OnFailLoadTexture.Add(&loader, [&] { ++failures; });
 
     ui::Image &good = addImage(), &bad = addImage(), &gone = addImage();
-    loader.LoadTexture(url("Currency/coin"), good);
+    loader.LoadTexture(url("Items/coin"), good);
     loader.LoadTexture(url("Lang/it"), bad);
-    loader.LoadTexture(url("Currency/coin"), gone);
+    loader.LoadTexture(url("Items/coin"), gone);
     gone.GetNode().Destroy();
     game.Wait(0.2);
 
