@@ -76,10 +76,9 @@ def shadowed(shape):
     return f'<g filter="url(#drop)">{shape}</g>'
 
 
-def lettering(words, size, fill="url(#gold)", edge="#3B2416", anchor="middle"):
-    """Vollkorn with a dark edge, standing on the origin."""
-    text = (f'<text font-family="Vollkorn" font-weight="900" font-size="{size}" text-anchor="{anchor}" '
-            f'style="font-feature-settings:\'lnum\'" {{}}>{words}</text>')
+def lettering(words, size, fill="url(#gold)", edge="#3B2416", font="Vollkorn"):
+    """Heavy letters with a dark edge, standing on the origin."""
+    text = f'<text font-family="{font}" font-weight="900" font-size="{size}" text-anchor="middle" {{}}>{words}</text>'
     return text.format(f'stroke="{edge}" stroke-width="{size / 9:.1f}" stroke-linejoin="round"') + text.format(f'fill="{fill}" stroke="none"')
 
 

@@ -116,7 +116,9 @@ def pictures():
     for name, glyph in GLYPHS.items():
         parts = (glyph,) if isinstance(glyph, str) else glyph
         body = "".join(part if part.startswith("<") else f'<path d="{part}"/>' for part in parts)
-        yield f"Icons/{name}", (
+        svg = (
             '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 24 24" fill="none" stroke="#fff" '
             f'stroke-width="2.1" stroke-linecap="round" stroke-linejoin="round">{body}</svg>'
         )
+        yield f"Icons/{name}", svg
+        yield f"Help/icon/{name}", svg
