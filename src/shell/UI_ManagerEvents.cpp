@@ -6,6 +6,7 @@
 #include "shell/LangTranslate.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
+#include "shell/widgets/TopNotification.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
 #include "state/User.h"
@@ -20,6 +21,7 @@ using platform::PushService;
 
 namespace {
 
+constexpr float bannerSeconds = 4;
 constexpr int unranked = -1;
 
 } // namespace
@@ -78,6 +80,14 @@ void UI_Manager::OnMessageReceived(const platform::PushMessage& message)
         OnRefreshFriendsList.Raise(Friends_TYPE::FRIENDS);
     }
     listNotifications.push_back(notification);
+}
+
+void UI_Manager::ProcessPushNotification()
+{
+    if (listNotifications.empty() || TopNotification::isShow) return;
+    const DataTopNotification oldest = std::move(listNotifications.front());
+    listNotifications.pop_front();
+    CreateTopNotification(oldest, bannerSeconds);
 }
 
 void UI_Manager::CallbackTorneoExpired(float delayAnim)

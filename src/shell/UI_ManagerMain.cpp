@@ -144,6 +144,8 @@ void UI_ManagerMain::WelcomePlayer()
 {
     spdlog::info("ID: {}", User::PROFILE_ID);
     ConfigDailyReward::Initialize();
+    SetAvatarImage(User::AVATAR_NAME, true);
+    CheckVersion();
     if (!IsNewPlayer()) CheckRating();
 }
 
@@ -155,6 +157,7 @@ void UI_ManagerMain::LoadDataOffiline()
     USER_GEMS::BALANCE = Settings::GetInt(UserLocalData::KEY_GEMS, USER_GEMS::BALANCE);
     User::RANDOM = Settings::GetString(UserLocalData::KEY_RANDOM);
     User::AVATAR_NAME = Settings::GetString(UserLocalData::KEY_AVATAR);
+    SetAvatarImage("off_" + User::RANDOM, true);
 }
 
 void UI_ManagerMain::OnRecoveryRemoteConfig(bool isReady)

@@ -30,6 +30,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void Update() override { HandleBackButtonDevice(); }
+    void FixedUpdate() override { ProcessPushNotification(); }
 
     void StartFirstEntry();
     void StartLaterEntry();

@@ -1,0 +1,158 @@
+#include "backend/AccountFixture.h"
+#include "backend/HandleLogin.h"
+#include "engine/render/Texture.h"
+#include "shell/LoaderDeck.h"
+#include "shell/Util.h"
+#include "state/Globals.h"
+#include "state/config/Configs.h"
+#include "state/model/Player.h"
+
+#include <csignal>
+
+using engine::DataFolder;
+using engine::Settings;
+
+OVER_BOTH_ROADS(Login);
+
+TEST_P(Login, AFirstStartMakesAProfileAndFillsBothModels)
+{
+    Start();
+    game->Wait(0.4);
+    EXPECT_FALSE(BCConfig::Available());
+    game->Wait(3.8);
+    EXPECT_TRUE(game->HasMenu("PopUpLoadingMenu")) << "a new player waits 4 s";
+    WaitForStartUp();
+
+    EXPECT_TRUE(User::NEW_USER && Globals::FIRST_TIME && Globals::LOGGED);
+    EXPECT_EQ(User::USER_LEVEL, 1);
+    EXPECT_GT(USER_COINS::BALANCE, 0);
+    EXPECT_EQ(Tessavo::Game::Player::Instance.Coins.Value(), USER_COINS::BALANCE);
+    EXPECT_TRUE(Configs::Instance.coinsConfig);
+    EXPECT_TRUE(BrainCloudServicesGeneral::IsRTT_Ready());
+    EXPECT_TRUE(Globals::DECK_TEXTURE);
+    EXPECT_TRUE(DataFolder::Has("remote-config.json"));
+    EXPECT_FALSE(HandleLogin::firstAttemptAuth);
+}
+
+TEST_P(Login, WithoutAConnectionTheLastProfileShowsUntilARetrySucceeds)
+{
+    RunOnce(data.Path());
+    Start();
+    game->Run("link off");
+    WaitForStartUp();
+    EXPECT_FALSE(BCConfig::Available() || Globals::FIRST_RUN || Configs::Instance.coinsConfig);
+    EXPECT_TRUE(Globals::DECK_TEXTURE) << "from the cache";
+    const std::string name = User::PLAYER_NAME;
+    const int coins = USER_COINS::BALANCE;
+    EXPECT_GT(coins, 0);
+
+    game->Run("link on");
+    WaitForLogin();
+    EXPECT_NEAR(engine::Time::Now(), 16.5, 0.5);
+    EXPECT_FALSE(User::NEW_USER);
+    EXPECT_EQ(User::LOGIN_COUNT, 2);
+    EXPECT_EQ(User::PLAYER_NAME, name);
+    game->WaitUntil("the channel", BrainCloudServicesGeneral::IsRTT_Ready);
+}
+
+TEST_P(Login, AFirstStartWithTheBackendDownGoesOnOffline)
+{
+    if (server) server->Stop(SIGTERM);
+    Start();
+    if (!server) game->Run("link off");
+    WaitForStartUp();
+    EXPECT_EQ(User::PLAYER_NAME, "PLAYER_OFFLINE");
+    EXPECT_FALSE(InitializeRemoteServices::isInitialized);
+}
+
+TEST_P(Login, ABanShowsItsDialogAndFillsNothing)
+{
+    RunOnce(data.Path());
+    RunSql("UPDATE profiles SET banned = 1");
+    Start();
+    game->WaitForMenu("PopUpBan");
+    EXPECT_FALSE(Globals::LOGGED);
+    EXPECT_EQ(User::PROFILE_ID, "");
+}
+
+TEST_P(Login, AnOldVersionIsToldToUpdate)
+{
+    const TemporaryFolder newer;
+    std::filesystem::copy(content, newer.Path(), std::filesystem::copy_options::recursive);
+    content = newer.Path();
+    Json configs = ParseJson(engine::ReadFile(content / "configs.json").value());
+    configs["GameVersion"] = {{"AND_LAST_VERSION", 127}, {"AND_MINIMUM_VERSION", 126}};
+    engine::ReplaceFile(content / "configs.json", ToText(configs));
+    server.reset();
+    StartServer();
+
+    StartAndLogIn();
+    EXPECT_FALSE(User::FORCE_UPDATE);
+    game->WaitForMenu("popUpdate");
+    EXPECT_TRUE(game->HasText("Would you like to update"));
+}
+
+TEST_P(Login, ALostLoginAndALongAbsenceBothLogInAgain)
+{
+    StartAndLogIn();
+    RunSql("DELETE FROM logins");
+    BrainCloudServices::instance->GetCurrency();
+    game->Wait(0.2);
+    EXPECT_FALSE(BCConfig::Available());
+    WaitForLogin();
+
+    const auto leaveFor = [&](const std::string& seconds) {
+        game->Run("focus off");
+        game->Run("skip " + seconds);
+        game->Run("focus on");
+        game->Wait(0.5);
+    };
+    leaveFor("1139");
+    EXPECT_FALSE(game->HasMenu("PopUpLoadingMenu"));
+    leaveFor("1141");
+    EXPECT_TRUE(game->HasText("Reconnecting"));
+    game->Wait(5.2);
+    EXPECT_FALSE(game->HasMenu("PopUpLoadingMenu"));
+    EXPECT_EQ(User::LOGIN_COUNT, 3);
+}
+
+TEST_P(Login, TheChannelKeepsItsHeartbeatAndComesBackAfterADrop)
+{
+    StartAndLogIn();
+    std::vector<int> failures;
+    BrainCloudServicesGeneral::OnFailEnableRTT.Add(
+        &listener, [&](int status, const std::string&) { failures.push_back(status); });
+    BrainCloudServicesGeneral::SetTimerHeartRTT(1);
+    game->Wait(12);
+    EXPECT_THAT(failures, testing::IsEmpty());
+
+    if (server)
+        server->Stop(SIGKILL);
+    else
+        game->Run("link off");
+    game->WaitUntil("the drop", [&] { return !failures.empty(); });
+    EXPECT_FALSE(BrainCloudServicesGeneral::IsRTT_Ready());
+    StartServer();
+    game->Run("link on");
+    game->WaitUntil("the channel", BrainCloudServicesGeneral::IsRTT_Ready, 8);
+    EXPECT_THAT(failures, testing::ElementsAre(900));
+}
+
+TEST_P(Login, ADamagedDeckIsReplacedAndAnAbandonedOneIgnored)
+{
+    Start();
+    const std::string cached = Util::EncodeFromString("napoletane");
+    DataFolder::Write(cached, "not a deck");
+    game->WaitUntil("the deck", [] { return bool(Globals::DECK_TEXTURE); });
+    EXPECT_NE(DataFolder::Read(cached), "not a deck");
+
+    const std::string favourite = Globals::DECK_TEXTURE->Bytes();
+    for (const char* deck : {"siciliane", "napoletane"}) {
+        Globals::SELECTED_DECK = deck;
+        LoaderDeck::instance->LoadFavouriteDeck();
+    }
+    game->Wait(0.5);
+    ASSERT_TRUE(Globals::DECK_TEXTURE);
+    EXPECT_TRUE(Globals::DECK_TEXTURE->Bytes() == favourite);
+    EXPECT_FALSE(LoaderDeck::ExistLocalDeck("siciliane"));
+}

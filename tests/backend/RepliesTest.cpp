@@ -1,0 +1,201 @@
+#include "backend/BCConfig.h"
+#include "backend/BrainCloudServices.h"
+#include "backend/HandleLogin.h"
+#include "backend/JsonStringServices.h"
+#include "backend/typed/API.h"
+#include "driver/LocalDriver.h"
+#include "platform/backend/EmbeddedTransport.h"
+#include "state/User.h"
+#include "state/model/Player.h"
+#include "state/model/Story.h"
+#include "support/TestBackend.h"
+
+#include <gmock/gmock.h>
+
+using Services = BrainCloudServices;
+using Text = const std::string&;
+using testing::ElementsAre;
+
+namespace {
+
+std::string Script(Text response)
+{
+    return R"({"status":200,"data":{"success":true,"response":)" + response + "}}";
+}
+
+std::string Result(Text data)
+{
+    return Script(R"({"status":200,"success":true,"data":)" + data + "}");
+}
+
+// A logged-in game whose backend answers with `canned` once that is set.
+class Replies : public testing::Test, public engine::Object {
+protected:
+    Replies() { game.WaitUntil("a login", BCConfig::Available); }
+
+    template <class Request>
+    void Answer(Text reply, Request request)
+    {
+        outcomes.clear();
+        canned = reply;
+        request();
+        game.Wait(0.05);
+    }
+
+    void Watch(Services::FailEvent& onFail)
+    {
+        onFail.Add(this, [this](int status, Text message) {
+            outcomes.push_back(fmt::format("{} {}", status, message));
+        });
+    }
+
+    static Services& Facade() { return *Services::instance; }
+
+    std::string canned;
+    std::vector<std::string> outcomes;
+    TestBackend real;
+    LocalDriver game{{.scene = "main"}};
+    platform::BackendClient client{
+        std::make_unique<platform::EmbeddedTransport>(platform::EmbeddedTransport::Host{
+            [this](Text call) { return canned.empty() ? real.backend->Handle(call) : canned; },
+            [](Text, auto) { return std::optional<std::uint64_t>(1); }, [](std::uint64_t) {}}),
+        "app"};
+};
+
+} // namespace
+
+TEST_F(Replies, EveryBadReplyRaisesItsFailureOnce)
+{
+    const std::string format = "500 ERROR FORMAT RESPONSE", wheel = "500 ERROR FORMAT WHEEL REWARDS";
+    const auto plain = [](void (Services::*request)(Text)) {
+        return [request] { (Facade().*request)("{}"); };
+    };
+    const auto userInfo = [] { Facade().UserInfoEvent("{}"); };
+    const auto change = [](DataMapChangeUserParam what) {
+        return [what] { Facade().UpdateUserInfoEvent("{}", what); };
+    };
+    const struct {
+        Services::FailEvent& event;
+        std::function<void()> request;
+        std::string reply, failure;
+    } cases[] = {
+        {Services::OnFailScore, plain(&Services::ScoreEvent), Script(R"({"status":403,"message":"no"})"),
+         "403 no"},
+        {Services::OnFailScore, plain(&Services::ScoreEvent), Script(R"({"status":500})"), "500 SUCCESS"},
+        {Services::OnFailScore, plain(&Services::ScoreEvent), Script("7"), format},
+        {Services::OnFailUserInfo, userInfo, R"({"status":200})", "500 Field data non present"},
+        {Services::OnFailUserInfo, userInfo, Script("{}"), "500 Field status non present in response"},
+        {Services::OnFailUserInfo, userInfo, Script(R"({"status":200})"),
+         "500 Field data non present in response"},
+        {Services::OnFailUserInfo, userInfo, "<html>a proxy</html>", "900 Network error"},
+        {Services::OnFailUpdateUserInfo, change({.changeName = true}),
+         Result(R"({"name":{"status":407,"message":"taken"}})"), "407 taken"},
+        {Services::OnFailUpdateUserInfo, change({.changeDeck = true}),
+         Script(R"({"attributes":{"status":1}})"), "500 attribute update error"},
+        {Services::OnFailSpinWheel, plain(&Services::SpinWheelEvent),
+         Result(R"({"wheelRewards":[{"gems":1}],"wheelIndex":1})"), wheel},
+        {Services::OnFailSpinWheel, plain(&Services::SpinWheelEvent), Script(R"({"status":200})"), wheel},
+        {Services::OnFailStoryStartMatch, plain(&Services::StoryStartMatchEvent), Script("{}"), format},
+        {Services::OnFailVideoRewardHeart, plain(&Services::VideoRewardHeart),
+         Script(R"({"status":429,"message":"later"})"), "429 later"},
+        {Services::OnFailVideoRewardDouble, plain(&Services::VideoRewardDouble), Result(R"({"coins":1})"),
+         format},
+        {Services::OnFailSupport, plain(&Services::SendSupportEvent), R"({"status":400})",
+         "404 Braincloud not available"},
+        {Services::OnFailSearchUsers, plain(&Services::SearchUsers),
+         R"({"status":200,"data":{"matches":[]}})", format},
+        {Services::OnFailLoadLeaderboards, plain(&Services::LeaderboardsEvent), Result(R"({"single":{}})"),
+         format},
+        {Services::OnFailSubscribeTorneo, plain(&Services::SubscribeTournament),
+         Result(R"({"tipoNext":"mondiale"})"), "500 unsupportedTorneo"},
+    };
+    for (const auto& each : cases) {
+        Watch(each.event);
+        Answer(each.reply, each.request);
+        EXPECT_THAT(outcomes, ElementsAre(each.failure)) << each.reply;
+        each.event.RemoveAll(this);
+    }
+}
+
+TEST_F(Replies, UserDataThatBreaksOffChangesNothing)
+{
+    const std::string name = User::PLAYER_NAME;
+    const std::string broken = R"({"playerName":"Other","server_time":1,"statistics":{"hearts":"many"}})";
+    User::OnUpdateDataUser.Add(this, [this] { outcomes.push_back("refreshed"); });
+    Watch(Services::OnFailUserInfo);
+    Answer(Result(broken), [] { Facade().UserInfoEvent("{}"); });
+    EXPECT_THAT(outcomes, ElementsAre("500 ERROR FORMAT RESPONSE"));
+
+    HandleLogin::OnFailAuth.Add(this, [this](int, int, Text message, bool) { outcomes.push_back(message); });
+    Answer(R"({"status":200,"token":"t","data":)" + broken + "}", HandleLogin::Initialize);
+    EXPECT_THAT(outcomes, ElementsAre("ERROR FORMAT RESPONSE"));
+    EXPECT_FALSE(BCConfig::Available());
+    EXPECT_EQ(User::PLAYER_NAME, name);
+    EXPECT_EQ(engine::Settings::GetString("plName"), name);
+}
+
+TEST_F(Replies, FriendsKeepTheirOrderAndDefaults)
+{
+    Services::OnSuccessLoadFriends.Add(this, [this](const FriendsMap& friends, const auto&, Friends_TYPE) {
+        for (const auto& [id, row] : friends)
+            outcomes.push_back(fmt::format("{} {} {} {}", id, row.online, row.avatar, row.chatLastTime));
+    });
+    Answer(Result(R"({"friendsRequests":null,"presence":[{"user":{"id":"z","name":"Z","pic":null,"cxs":[]}},
+                      {"user":{"id":"a","name":"A","pic":"f_01","cxs":["c"]},"chatLastTime":"5"}]})"),
+           [] { Facade().FriendsEvent("{}", Friends_TYPE::FRIENDS); });
+    EXPECT_THAT(outcomes, ElementsAre("z 0 m_02 -1", "a 1 f_01 5"));
+}
+
+TEST_F(Replies, APlayerNamedLikeTheMarkerDoesNotHideTheBoard)
+{
+    Watch(Services::OnFailLoadLeaderboardstorneo);
+    Services::OnSuccessLoadLeaderboardsTorneo.Add(
+        this, [this](Text, const auto& rows, auto end, auto start, auto, int places) {
+            outcomes.push_back(fmt::format("{} {} {} {}", rows.at(0).isColor1, end, start, places));
+        });
+    const auto request = [] { Facade().GetTournamentLeaderboard("{}", "code"); };
+    Answer(Result(R"({"data":{"server_time":5,"tournamentEnd":9,"leaderboard":[
+                      {"rank":1,"name":"FirstLeaderboardNotGenerated","playerId":"p","score":3,"pictureUrl":null}]}})"),
+           request);
+    EXPECT_THAT(outcomes, ElementsAre("true 9 0 1000"));
+    Answer(Script(R"({"message":"FirstLeaderboardNotGenerated"})"), request);
+    EXPECT_THAT(outcomes, ElementsAre("500 FirstLeaderboardNotGenerated"));
+}
+
+TEST_F(Replies, TheTypedLayerAppliesAScoreAndCompletesEmptyOnNonsense)
+{
+    using namespace Tessavo::Parser::General;
+    auto& player = Tessavo::Game::Player::Instance;
+    const int coins = player.Coins.Value();
+    Answer(Result(R"({"experiencePoints":60,"rewards":{"game":{"coins":7}},
+                      "attribute":{"story_progress":"{\"it\":{\"city\":2,\"subLvl\":1}}"}})"),
+           [] { Tessavo::Game::Story::Instance.IncProgress({}); });
+    EXPECT_EQ(player.Coins.Value(), coins + 7);
+    EXPECT_EQ(player.EXP.Level, 2);
+    EXPECT_TRUE(Tessavo::Game::Story::Instance.IsDefeated(2, 0));
+    EXPECT_FALSE(Tessavo::Game::Story::Instance.IsDefeated(2, 1));
+
+    API<ScoreRes> request(APIs::Score);
+    EXPECT_EQ(request.ToString(), R"({"api":"Score","args":"{}"})");
+    Answer(Result(R"({"experiencePoints":"lots"})"), [&] { request.RunScript(); });
+    ASSERT_TRUE(request.RunScript().IsDone());
+    EXPECT_FALSE(request.RunScript().Result().success);
+}
+
+TEST(RequestTexts, HaveTheirExactFormWhateverAPlayerTypes)
+{
+    LocalDriver game;
+    using namespace JsonStringServices;
+    EXPECT_EQ(
+        FormatJsonScore(0, "Single", 50, 70, 0, 3, 20, "", "", "", false, 0, true),
+        R"({"api":"score","args":{"DATETIME":"2026-01-15T12:00:00","WON":0,"MODE":"Single","PLY_SCORE":50,)"
+        R"("OPP_SCORE":70,"SCORE":0,"USER_LEVEL":3,"SCORE_EXPERIENCE":20,"OPP_ID":"","matchID":"",)"
+        R"("WorldId":"","unlockStar":false,"opponentIndex":"0","alreadyPlayed":true}})");
+    EXPECT_EQ(FormatJsonUpdateUserName("a\"\\\n%name"),
+              R"({"api":"updateuserinfo","args":{"name":"a\"\\\n%name"}})");
+    EXPECT_EQ(FormatJsonFriends(), R"({"api":"getfriendslist"})");
+    EXPECT_EQ(FormatJsonVideoRewardHeart(), R"({"api":"videorewardheart","args":{}})");
+    EXPECT_EQ(FormatJsonWheelReward(R"({"gems":2})"),
+              R"({"api":"wheelreward","args":{"rewards":{"gems":2}}})");
+    EXPECT_THAT(FormatQuitMatch("m", "t", "3", true, "9"), testing::HasSubstr(R"("penality":"true")"));
+}
