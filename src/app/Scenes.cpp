@@ -4,6 +4,7 @@
 #include "backend/BrainCloudServices.h"
 #include "backend/queue/HandleQueue.h"
 #include "economy/InitializeRemoteServices.h"
+#include "online/BrainCloudServicesMulti.h"
 #include "shell/CommonScreens.h"
 #include "shell/HandleSounds.h"
 #include "shell/LoaderDeck.h"
@@ -40,6 +41,7 @@ void AddServices(Node& root)
     AddService<BCConfig>(root);
     AddService<HandleQueue>(root);
     AddService<BrainCloudServices>(root);
+    AddService<BrainCloudServicesMulti>(root);
     AddService<LoaderDeck>(root);
     AddService<InitializeRemoteServices>(root);
 }

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "engine/core/Json.h"
+#include "online/match/DataMatchTurn.h"
 #include "shell/Util.h"
 #include "state/ConstantsApp.h"
 #include "state/User.h"
@@ -140,6 +141,12 @@ std::string FormatSendSubmitTurn(const std::string& ownerId, const std::string& 
                                             {"matchState", ParseJson(matchState)},
                                             {"currentPlayer", currentPlayer},
                                             {"nextPlayer", nextPlayer}});
+}
+
+std::string FormatSendSubmitTurn(const DataMatchTurn& turn)
+{
+    return FormatSendSubmitTurn(turn.ownerId, turn.matchId, std::to_string(turn.version), turn.matchState,
+                                turn.currentPlayer, turn.winner);
 }
 
 std::string FormatChallengeAgain(const std::string& fromName, const std::string& toId,

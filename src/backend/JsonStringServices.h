@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+struct DataMatchTurn;
+
 // The text of every game request: {"api": name, "args": {...}}, compact, with the members in a fixed order.
 // They are built as JSON values, so nothing that a player typed can change their shape.
 namespace JsonStringServices {
@@ -40,6 +42,7 @@ std::string FormatJsonAutoMatchMaking(std::int64_t lastSocialAction);
 std::string FormatSendSubmitTurn(const std::string& ownerId, const std::string& matchId,
                                  const std::string& version, const std::string& matchState,
                                  const std::string& currentPlayer, const std::string& nextPlayer = {});
+std::string FormatSendSubmitTurn(const DataMatchTurn& turn);
 std::string FormatChallengeAgain(const std::string& fromName, const std::string& toId,
                                  const std::string& firstPlayer, const std::string& typeMatch);
 std::string FormatStartMatchAgain(const std::string& toId, const std::string& firstPlayer,

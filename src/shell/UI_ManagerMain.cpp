@@ -7,6 +7,7 @@
 #include "economy/InitializeRemoteServices.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
+#include "online/BrainCloudServicesMulti.h"
 #include "shell/LoaderDeck.h"
 #include "shell/Util.h"
 #include "shell/util/Tags.h"
@@ -99,7 +100,7 @@ void UI_ManagerMain::SuccesAuthentication(const std::string& responseData, bool 
         ConfigDailyReward::Initialize();
         CheckShowPopUpDailyReward();
     }
-    if (!BrainCloudServicesGeneral::IsRTT_Ready()) BrainCloudServices::instance->EnableRTT();
+    if (!BrainCloudServicesGeneral::IsRTT_Ready()) BrainCloudServicesMulti::instance->EnableRTT();
     RegisterPushHandlers();
 }
 
