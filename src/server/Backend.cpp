@@ -1,6 +1,8 @@
 #include "server/Backend.h"
 
 #include "server/Routes.h"
+#include "server/topics/Friends.h"
+#include "server/topics/Matchmaking.h"
 
 #include <spdlog/spdlog.h>
 
@@ -46,7 +48,24 @@ struct Backend::Parts {
         std::string replyText = reply.dump();
         transaction.commit();
         call.RunEffects();
+        FollowPresence(); // a login can move a channel to another profile
         return replyText;
+    }
+
+    // What follows when players come or go. It never throws: their channels have changed whatever happens
+    // here.
+    void FollowPresence()
+    {
+        for (const std::string& player : world.channels.TakeChanges()) {
+            try {
+                Call call(world, clock(), "");
+                if (!world.channels.IsOnline(player)) Matchmaking::EndSearch(call, player);
+                Friends::AnnouncePresence(call, player);
+                call.RunEffects();
+            } catch (const std::exception& error) {
+                spdlog::error("A player's presence could not be announced: {}", error.what());
+            }
+        }
     }
 };
 
@@ -82,7 +101,10 @@ std::optional<Backend::ChannelId> Backend::OpenChannel(std::string_view token, S
 {
     try {
         Call call(parts->world, parts->clock(), token);
-        return parts->world.channels.Open(call.Caller().id, call.tokenHash, std::move(sink));
+        const ChannelId channel =
+            parts->world.channels.Open(call.Caller().id, call.tokenHash, std::move(sink));
+        parts->FollowPresence();
+        return channel;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -91,6 +113,7 @@ std::optional<Backend::ChannelId> Backend::OpenChannel(std::string_view token, S
 void Backend::CloseChannel(ChannelId channel)
 {
     parts->world.channels.Close(channel);
+    parts->FollowPresence();
 }
 
 std::optional<std::filesystem::path> Backend::FilePath(std::string_view relative) const

@@ -32,8 +32,6 @@ struct Account : testing::Test, TestBackend {
                 {"extra", {{"name", "Giulia"}, {"avatar", "fb_42"}}}};
     }
 
-    int Coins(const Player& player) { return UserData(player)["currency"]["coins"]["balance"]; }
-
     Player anna = LogIn("anna");
 };
 

@@ -5,6 +5,7 @@
 #include "server/Backend.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 // A backend of its own with a clock that the test sets, called directly.
 class TestBackend {
@@ -14,6 +15,8 @@ public:
     struct Player {
         std::string token;
         Json data; // of the login's reply
+
+        std::string Id() const { return data["profileId"]; }
     };
 
     TestBackend() { Restart(); }
@@ -53,6 +56,41 @@ public:
 
     Json UserData(const Player& player) { return Request(player, "UserInfo", "{}")["data"]; }
 
+    int Coins(const Player& player) { return UserData(player)["currency"]["coins"]["balance"]; }
+
+    // A finished game, a second after the one before; `changes` replaces arguments of the single-player form.
+    Json Score(const Player& player, bool won, const Json& changes = Json::object())
+    {
+        Json game{{"DATETIME", std::to_string(now += 1000)},
+                  {"WON", int(won)},
+                  {"MODE", "Single"},
+                  {"PLY_SCORE", won ? 70 : 50},
+                  {"OPP_SCORE", won ? 50 : 70},
+                  {"SCORE", won ? 70 : 0},
+                  {"USER_LEVEL", 1}};
+        game.update(changes);
+        return Request(player, "score", game);
+    }
+
+    server::Backend::ChannelId GoOnline(const Player& player)
+    {
+        const auto keep = [this, token = player.token](const std::string& event) {
+            events[token].push_back(Json::parse(event));
+        };
+        return backend->OpenChannel(player.token, keep).value();
+    }
+
+    // What came over the player's channel since this was last asked.
+    std::vector<Json> TakeEvents(const Player& player) { return std::exchange(events[player.token], {}); }
+
+    void MakeFriends(const Player& one, const Player& other)
+    {
+        Request(one, "invitefriend", {{"toId", other.Id()}, {"unBlock", false}});
+        Request(other, "acceptfriend", {{"toId", one.Id()}});
+        events.clear();
+    }
+
+    std::map<std::string, std::vector<Json>> events; // by token
     TemporaryFolder folder;
     std::int64_t now = 1'768'478'400'000;
     std::optional<server::Backend> backend;

@@ -4,6 +4,7 @@
 #include "engine/core/Boundary.h"
 #include "engine/core/MainThread.h"
 #include "platform/backend/Wire.h"
+#include "platform/device/Device.h"
 
 namespace platform {
 namespace {
@@ -67,6 +68,7 @@ void BackendClient::Authenticate(const Identity& identity, bool forceCreate, con
 {
     Json arguments = Describe(identity, extra);
     arguments["forceCreate"] = forceCreate;
+    arguments["language"] = Device::Language();
     const auto keepLogin = [this, onSuccess](const std::string& text) {
         Json reply = ParseJson(text);
         token = JsonView(reply)["token"].TextOr();

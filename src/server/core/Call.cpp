@@ -55,16 +55,24 @@ bool Call::IsNameTaken(const std::string& name, const std::string& exceptProfile
         .has_value();
 }
 
+std::string Call::FreeName(std::string wanted, const std::string& profileId)
+{
+    while (IsNameTaken(wanted, profileId)) wanted += std::to_string(RandomBelow(10));
+    return wanted;
+}
+
 int Call::RandomBelow(std::size_t count)
 {
     return std::uniform_int_distribution(0, int(count) - 1)(world.random);
 }
 
-void Call::Send(const std::string& profileId, const std::string& service, const std::string& operation,
+void Call::Send(std::vector<std::string> profileIds, const std::string& service, const std::string& operation,
                 Json data)
 {
     const Json event{{"service", service}, {"operation", operation}, {"data", std::move(data)}};
-    AfterCommit([this, profileId, text = event.dump()] { world.channels.Send(profileId, text); });
+    AfterCommit([this, profileIds = std::move(profileIds), text = event.dump()] {
+        for (const std::string& id : profileIds) world.channels.Send(id, text);
+    });
 }
 
 void Call::StoreProfiles()

@@ -9,6 +9,8 @@
 
 namespace server {
 
+constexpr std::int64_t day = 24 * 60 * 60 * 1000; // milliseconds
+
 // What lasts as long as the backend.
 struct World {
     const Content content;
@@ -43,10 +45,12 @@ public:
     Profile& Create(Profile profile);
     bool IsBanned(const std::string& profileId);
     bool IsNameTaken(const std::string& name, const std::string& exceptProfileId);
+    // `wanted`, with digits after it for as long as somebody else has it.
+    std::string FreeName(std::string wanted, const std::string& profileId);
 
     int RandomBelow(std::size_t count);
 
-    void Send(const std::string& profileId, const std::string& service, const std::string& operation,
+    void Send(std::vector<std::string> profileIds, const std::string& service, const std::string& operation,
               Json data);
     void AfterCommit(std::function<void()> effect) { effects.push_back(std::move(effect)); }
 

@@ -3,19 +3,25 @@
 #include "server/Backend.h"
 
 #include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace server {
 
 // The open real-time channels. A player with one is online.
 class Channels {
 public:
-    Backend::ChannelId Open(std::string profileId, std::string tokenHash, Backend::Sink sink);
-    void Close(Backend::ChannelId id) { open.erase(id); }
+    Backend::ChannelId Open(const std::string& profileId, std::string tokenHash, Backend::Sink sink);
+    void Close(Backend::ChannelId id);
 
     // A new login on a live connection takes its channels along.
     void Move(const std::string& oldTokenHash, const std::string& newTokenHash, const std::string& profileId);
 
-    bool IsOnline(const std::string& profileId) const;
+    bool IsOnline(const std::string& profileId) const { return ofProfile.contains(profileId); }
+
+    // The players who came online or went offline since this was last asked.
+    std::vector<std::string> TakeChanges() { return std::exchange(changes, {}); }
 
     // Dropped for a player who is offline.
     void Send(const std::string& profileId, const std::string& event) const;
@@ -26,7 +32,12 @@ private:
         Backend::Sink sink;
     };
 
+    void Attach(Backend::ChannelId id, const std::string& profileId);
+    void Detach(Backend::ChannelId id);
+
     std::map<Backend::ChannelId, Channel> open;
+    std::map<std::string, std::set<Backend::ChannelId>> ofProfile;
+    std::vector<std::string> changes;
     Backend::ChannelId lastId = 0;
 };
 

@@ -48,26 +48,51 @@ constexpr std::string_view configsShape = R"({
     "LevelXpConfig": [{"level": 0, "experience": 0, "reward": {"coins": 0, "gems": 0}}],
     "DailyConfig": [{"coins": 0, "gems": 0}],
     "TorneoConfig": [{"id": "", "name": {"it": "", "en": ""}, "titlePrefix": {"it": "", "en": ""}}],
+    "CoinDropConfig": [{}],
     "GameVersion": {"AND_LAST_VERSION": 0, "AND_MINIMUM_VERSION": 0}})";
 
 constexpr std::string_view rulesShape = R"({
     "newPlayer": {"names": [""], "coins": 0, "gems": 0},
     "hearts": {"most": 0, "refillSeconds": 0},
+    "tournaments": {
+        "principianti": {"winUpTo": 0, "fee": {"coins": 0, "gems": 0}, "prize": {"coins": 0, "gems": 0}},
+        "regionale": {"winUpTo": 0, "fee": {"coins": 0, "gems": 0}, "prize": {"coins": 0, "gems": 0}},
+        "nazionale": {"winUpTo": 0, "fee": {"coins": 0, "gems": 0}, "prize": {"coins": 0, "gems": 0}}},
+    "pushTexts": {"chat": {"it": "", "en": ""}, "invite-friend": {"it": "", "en": ""},
+                  "accept-friend": {"it": "", "en": ""}},
     "tournamentDays": 0, "winsBeforeReview": 0, "decks": [""], "wheel": [{}]})";
+
+constexpr std::string_view storeShape = R"({"real": [], "virtual": [{
+    "defId": "", "category": "", "type": "", "version": "", "image": "", "buyPrice": {}, "meta": {"rewards": {}}}]})";
+
+constexpr std::string_view storyShape = R"([{"id": "", "cities": [{
+    "sublevels": 0, "rewards": {"coins": 0, "gems": 0, "xp": 0}, "subRewards": {"coins": 0, "gems": 0, "xp": 0}}]}])";
+
+constexpr std::string_view botsShape = R"([{"id": "", "name": "", "avatar": "", "experience": 0}])";
 
 constexpr std::string_view achievementsShape = R"([{
     "id": "", "category": "", "title": {"it": "", "en": ""}, "image": "", "counter": "", "needed": 0}])";
+
+// The maps are drawn from the same file; what is there for them alone is not sent.
+Json ReadWorlds(const fs::path& file)
+{
+    Json worlds = Read(file, storyShape);
+    for (Json& world : worlds) {
+        world.erase("map");
+        for (Json& city : world["cities"]) city.erase("map");
+    }
+    return worlds;
+}
 
 } // namespace
 
 Content::Content(fs::path contentFolder)
     : folder(std::move(contentFolder)), configs(Read(folder / "configs.json", configsShape)),
-      rules(Read(folder / "rules.json", rulesShape)),
-      store(Read(folder / "store.json", R"({"real": [], "virtual": []})")),
+      rules(Read(folder / "rules.json", rulesShape)), store(Read(folder / "store.json", storeShape)),
       achievements(Read(folder / "achievements.json", achievementsShape)),
-      remote(Read(folder / "remote.json", "{}"))
+      bots(Read(folder / "bots.json", botsShape)), remote(Read(folder / "remote.json", "{}"))
 {
-    configs["StoryWorldConfig"] = Json::array();
+    configs["StoryWorldConfig"] = ReadWorlds(folder / "story.json");
 }
 
 std::optional<fs::path> Content::FilePath(std::string_view relative) const

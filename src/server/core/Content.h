@@ -19,6 +19,7 @@ struct Content {
     Json rules;        // the backend's own tunables
     Json store;        // the catalogue
     Json achievements; // a list
+    Json bots;         // a list
     Json remote;       // the remote-configuration values
 };
 

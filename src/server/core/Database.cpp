@@ -22,7 +22,34 @@ constexpr std::array migrations{R"(
                          PRIMARY KEY (profile, request)) WITHOUT ROWID;
     CREATE TABLE feedback (profile TEXT NOT NULL REFERENCES profiles, created INTEGER NOT NULL, kind TEXT NOT NULL,
                            content TEXT NOT NULL);
+)",
+                                R"(
+    CREATE INDEX logins_of_profile ON logins (profile);
+    CREATE TABLE matches (id TEXT PRIMARY KEY, owner TEXT NOT NULL REFERENCES profiles,
+                          guest TEXT NOT NULL REFERENCES profiles, created INTEGER NOT NULL, history TEXT NOT NULL);
+    CREATE INDEX matches_of_owner ON matches (owner);
+    CREATE INDEX matches_of_guest ON matches (guest);
+    CREATE INDEX matches_by_age ON matches (created);
+    CREATE TABLE penalties (match TEXT NOT NULL REFERENCES matches ON DELETE CASCADE, profile TEXT NOT NULL,
+                            PRIMARY KEY (match, profile));
+    CREATE TABLE relations (source TEXT NOT NULL REFERENCES profiles, kind INTEGER NOT NULL,
+                            target TEXT NOT NULL REFERENCES profiles, PRIMARY KEY (source, kind, target));
+    CREATE INDEX relations_to_target ON relations (target, kind);
+    CREATE TABLE messages (id INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT NOT NULL,
+                           sender TEXT NOT NULL REFERENCES profiles, created INTEGER NOT NULL, text TEXT NOT NULL);
+    CREATE INDEX messages_of_channel ON messages (channel);
+    CREATE TABLE rounds (id INTEGER PRIMARY KEY, tier TEXT NOT NULL, division TEXT NOT NULL,
+                         starts INTEGER NOT NULL, ends INTEGER NOT NULL);
+    CREATE TABLE standings (round INTEGER NOT NULL REFERENCES rounds, profile TEXT NOT NULL REFERENCES profiles,
+                            score INTEGER NOT NULL, reached INTEGER NOT NULL, PRIMARY KEY (round, profile));
 )"};
+
+// Kept in memory, but undone with its transaction like everything else.
+constexpr const char* passingState = R"(
+    PRAGMA temp_store = MEMORY;
+    CREATE TEMP TABLE offers (sender TEXT NOT NULL, kind INTEGER NOT NULL, target TEXT NOT NULL,
+                              created INTEGER NOT NULL, PRIMARY KEY (sender, kind, target));
+)";
 
 } // namespace
 
@@ -41,6 +68,7 @@ Database::Database(const std::filesystem::path& file)
         connection.exec(fmt::format("PRAGMA user_version = {}", step + 1));
         transaction.commit();
     }
+    connection.exec(passingState);
 }
 
 } // namespace server

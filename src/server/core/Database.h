@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace server {
 
@@ -35,6 +36,16 @@ public:
     {
         SQLite::Statement statement = Query(sql, values...);
         return statement.executeStep() ? std::optional(statement.getColumn(0).getString()) : std::nullopt;
+    }
+
+    // The first column of every row.
+    template <class... Values>
+    std::vector<std::string> FindTexts(const char* sql, const Values&... values)
+    {
+        std::vector<std::string> texts;
+        for (SQLite::Statement statement = Query(sql, values...); statement.executeStep();)
+            texts.push_back(statement.getColumn(0));
+        return texts;
     }
 
 private:

@@ -17,6 +17,7 @@ public:
     static constexpr Code Malformed{400, 40001};
     static constexpr Code IdentityOfAnother{400, 40207};
     static constexpr Code HasSuchIdentity{400, 40211};
+    static constexpr Code TooPoor{400, 40385};
     static constexpr Code NotLoggedIn{403, 40304};
     static constexpr Code WrongSecret{403, 40307};
     static constexpr Code Unknown{405, 40500};

@@ -3,11 +3,13 @@
 namespace server {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wallet, consumed, balance, purchased, awarded)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile::Tournament, type, division, endTime, version, score)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, id, name, avatar, deck, socialId, createdAt,
-                                                lastLogin, loginCount, experience, coins, gems, hearts,
-                                                nextHeartAt, dailyRow, lastDailyAt, hasRated, counters,
-                                                tournament)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile::Tournament, type, division, endTime, round)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile::WorldProgress, next, stars)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, id, name, avatar, deck, isBot, language, socialId,
+                                                createdAt, lastLogin, lastSocialAction, loginCount,
+                                                experience, coins, gems, hearts, nextHeartAt, heartLostAt,
+                                                dailyRow, lastDailyAt, hasRated, counters, tournament, region,
+                                                story, wheelPrize, winToDouble)
 
 void Wallet::Award(int amount)
 {
@@ -28,6 +30,12 @@ void Profile::Grant(const Json& reward)
     coins.Award(reward.value("coins", 0));
     gems.Award(reward.value("gems", 0));
     hearts += reward.value("hearts", 0);
+}
+
+bool Profile::Pay(const Json& price)
+{
+    const int gemsDue = price.value("gems", 0);
+    return gems.balance >= gemsDue && coins.Spend(price.value("coins", 0)) && gems.Spend(gemsDue);
 }
 
 int Profile::Count(const std::string& counter) const

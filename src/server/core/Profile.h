@@ -2,6 +2,8 @@
 
 #include "server/core/Json.h"
 
+#include <set>
+
 namespace server {
 
 struct Wallet {
@@ -14,14 +16,18 @@ struct Wallet {
 
 // All that is kept about one player. Times are milliseconds since 1970.
 struct Profile {
+    using Amounts = std::map<std::string, int>; // of "coins", "gems" or "hearts"
+
     std::string id, name, avatar, deck;
-    std::string socialId; // empty without a social identity
-    std::int64_t createdAt = 0, lastLogin = 0;
+    bool isBot = false;
+    std::string language = "it"; // of the push messages
+    std::string socialId;        // empty without a social identity
+    std::int64_t createdAt = 0, lastLogin = 0, lastSocialAction = 0;
     int loginCount = 0;
     int experience = 0;
     Wallet coins, gems;
     int hearts = 0;
-    std::int64_t nextHeartAt = 0;
+    std::int64_t nextHeartAt = 0, heartLostAt = 0;
     int dailyRow = -1;
     std::int64_t lastDailyAt = 0;
     bool hasRated = false;
@@ -30,12 +36,23 @@ struct Profile {
     struct Tournament {
         std::string type, division;
         std::int64_t endTime = 0;
-        int version = 0;
-        int score = 0;
+        int round = 0;
     } tournament;
+    std::string region; // of the regional tier; empty until one is chosen
+
+    // Opponents are counted over the whole world.
+    struct WorldProgress {
+        int next = 0;
+        std::set<int> stars;
+    };
+    std::map<std::string, WorldProgress> story;
+
+    Amounts wheelPrize, winToDouble; // on offer for a video
 
     // Pays the "coins", "gems" and "hearts" that `reward` names.
     void Grant(const Json& reward);
+    // Takes the "coins" and "gems" of `price`; false, with nothing taken, when either is short.
+    bool Pay(const Json& price);
     int Count(const std::string& counter) const;
 
     // A member that the stored text lacks keeps its default, so members can be added freely.

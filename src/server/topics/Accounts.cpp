@@ -1,6 +1,8 @@
 #include "server/topics/Accounts.h"
 
 #include "server/core/Secrets.h"
+#include "server/topics/Hearts.h"
+#include "server/topics/Tournaments.h"
 #include "server/topics/UserData.h"
 
 #include <fmt/format.h>
@@ -8,7 +10,6 @@
 namespace server::Accounts {
 namespace {
 
-constexpr std::int64_t day = 24 * 60 * 60 * 1000;
 constexpr int avatarsOfEachKind = 18;
 constexpr int loginsKept = 8; // for each profile
 constexpr std::size_t shortestDeviceId = 16;
@@ -48,13 +49,6 @@ void Link(Call& call, Profile& profile, const Identity& identity)
     if (identity.type == socialType) profile.socialId = identity.externalId;
 }
 
-// `wanted`, with digits after it for as long as somebody else has it.
-std::string FreeName(Call& call, std::string wanted, const std::string& profileId)
-{
-    while (call.IsNameTaken(wanted, profileId)) wanted += std::to_string(call.RandomBelow(10));
-    return wanted;
-}
-
 Profile& NewProfile(Call& call)
 {
     const Json& rules = call.content.rules;
@@ -62,15 +56,16 @@ Profile& NewProfile(Call& call)
     Profile profile;
     profile.id = RandomUuid();
     const std::string stem = names[call.RandomBelow(names.size())];
-    profile.name = FreeName(call, fmt::format("{}{:03}", stem, call.RandomBelow(1000)), profile.id);
+    profile.name = call.FreeName(fmt::format("{}{:03}", stem, call.RandomBelow(1000)), profile.id);
     const char kind = call.RandomBelow(2) == 0 ? 'm' : 'f';
     profile.avatar = fmt::format("{}_{:02}", kind, 1 + call.RandomBelow(avatarsOfEachKind));
     profile.deck = rules["decks"][0];
     profile.createdAt = profile.lastLogin = call.now;
     profile.Grant(rules["newPlayer"]);
     profile.hearts = rules["hearts"]["most"];
-    profile.tournament = {"principianti", "1", call.now + rules["tournamentDays"].get<int>() * day, 1};
-    return call.Create(std::move(profile));
+    Profile& stored = call.Create(std::move(profile));
+    Tournaments::EnrolNewPlayer(call, stored);
+    return stored;
 }
 
 // Once a UTC day. Returns the reply's "rewards".
@@ -112,6 +107,8 @@ Json Authenticate(Call& call, const Json& data)
         return {{"status", Refusal::Banned.status}, {"profileId", profile.id}, {"sessionId", session}};
 
     ++profile.loginCount;
+    if (data.contains("language")) profile.language = TextAt(data, "language") == "it" ? "it" : "en";
+    Hearts::Refill(call, profile);
     const Json rewards = GrantDailyReward(call, profile);
     Json reply = UserData::Describe(call, profile);
     reply.update({{"sessionId", session},
@@ -135,7 +132,7 @@ Json AttachIdentity(Call& call, const Json& data)
 
     const Json extra = data.value("extra", Json::object());
     if (extra.contains("name") && UserData::IsUsableName(TextAt(extra, "name")))
-        profile.name = FreeName(call, TextAt(extra, "name"), profile.id);
+        profile.name = call.FreeName(TextAt(extra, "name"), profile.id);
     if (extra.contains("avatar") && UserData::IsAvatarOf(profile, TextAt(extra, "avatar")))
         profile.avatar = extra["avatar"];
     return Json::object();

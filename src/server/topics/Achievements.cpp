@@ -8,6 +8,7 @@ Json List(const Call& call, const Profile& profile)
     std::map<std::string, int> listedOfCategory;
     for (const Json& achievement : call.content.achievements) {
         const int count = profile.Count(achievement["counter"]);
+        const std::string image = achievement["image"]; // empty for one that the game has itself
         Json extra = achievement["title"];
         extra.update({{"category", achievement["category"]},
                       {"orderId", std::to_string(listedOfCategory[achievement["category"]]++)},
@@ -16,7 +17,7 @@ Json List(const Call& call, const Profile& profile)
                       {"versionImg", achievement.value("imageVersion", "1")}});
         list.push_back({{"id", achievement["id"]},
                         {"status", count >= achievement["needed"] ? "AWARDED" : "NOT_AWARDED"},
-                        {"imageUrl", call.world.fileUrlPrefix + achievement["image"].get<std::string>()},
+                        {"imageUrl", image.empty() ? "" : call.world.fileUrlPrefix + image},
                         {"invisibleUntilEarned", achievement.value("invisibleUntilEarned", false)},
                         {"extraData", std::move(extra)}});
     }

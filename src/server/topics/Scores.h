@@ -7,6 +7,9 @@ namespace server::Scores {
 
 Json Score(Call& call, const Json& arguments);
 
+// The developer screens' form: a story series against the current opponent, without card points.
+Json TypedScore(Call& call, const Json& arguments);
+
 // The amount that the game shows for `base` at `level`, in the same single precision.
 int CoinsAtLevel(const Content& content, int base, int level);
 

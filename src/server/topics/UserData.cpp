@@ -1,5 +1,10 @@
 #include "server/topics/UserData.h"
 
+#include "server/topics/Players.h"
+#include "server/topics/Store.h"
+#include "server/topics/Story.h"
+#include "server/topics/Tournaments.h"
+
 #include <algorithm>
 #include <regex>
 
@@ -8,19 +13,6 @@ namespace {
 
 constexpr int nameTaken = 407;
 constexpr int shortestName = 3, longestName = 20; // characters
-
-// The game's countdown asks a moment before it reaches zero.
-constexpr std::int64_t heartLeeway = 2000;
-
-void RefillHearts(const Call& call, Profile& profile)
-{
-    const int most = call.content.rules["hearts"]["most"];
-    const std::int64_t period = call.content.rules["hearts"]["refillSeconds"].get<std::int64_t>() * 1000;
-    for (; profile.hearts < most && profile.nextHeartAt <= call.now + heartLeeway;
-         profile.nextHeartAt += period)
-        ++profile.hearts;
-    if (profile.hearts >= most) profile.nextHeartAt = 0;
-}
 
 Json Statistics(const Profile& profile)
 {
@@ -76,46 +68,51 @@ Json Currency(const Profile& profile)
     return {{"coins", ToJson(profile.coins)}, {"gems", ToJson(profile.gems)}};
 }
 
-Json Attributes(const Profile& profile)
+Json Attributes(const Content& content, const Profile& profile)
 {
-    const Profile::Tournament& tournament = profile.tournament;
-    const Json torneo{{"type", tournament.type},
-                      {"division", tournament.division},
-                      {"endTime", tournament.endTime},
-                      {"version", tournament.version}};
-    return {{"avatar", profile.avatar},
-            {"deck", profile.deck},
-            {"torneo", torneo.dump()},
-            {"daily_progress", Json{{"row", profile.dailyRow}, {"lastTime", profile.lastDailyAt}}.dump()},
-            {"story_progress", "{}"},
-            {"heart", Json{{"startTime", profile.nextHeartAt}}.dump()}};
+    Json attributes{
+        {"avatar", profile.avatar},
+        {"deck", profile.deck},
+        {"lastSocialAction", profile.lastSocialAction},
+        {"torneo", Tournaments::AttributeText(profile)},
+        {"daily_progress", Json{{"row", profile.dailyRow}, {"lastTime", profile.lastDailyAt}}.dump()},
+        {"heart", Json{{"lastLostTime", profile.heartLostAt}, {"startTime", profile.nextHeartAt}}.dump()}};
+    attributes.update(Story::Attributes(content, profile));
+    return attributes;
 }
 
-Json Describe(Call& call, Profile& profile)
+Json DescribeInPublic(const Call& call, const Profile& profile)
 {
-    RefillHearts(call, profile);
+    return {{"profileId", profile.id},
+            {"playerName", profile.name},
+            {"pictureUrl", profile.avatar},
+            {"experienceLevel", LevelOf(call.content, profile.experience)},
+            {"experiencePoints", profile.experience},
+            {"currency", Currency(profile)},
+            {"statistics", Statistics(profile)},
+            {"summaryFriendData", Players::Summary(profile)}};
+}
 
+Json Describe(Call& call, const Profile& profile)
+{
     // Every reply that carries this key restarts the game's count, so only the login's does.
     Json configs = call.content.configs;
     if (configs.contains("AdMobConfig")) configs["AdMobConfig"].erase("START_COUNTER_INTERSTITIAL");
 
-    return {{"id", profile.id},
-            {"profileId", profile.id},
-            {"playerName", profile.name},
-            {"pictureUrl", profile.avatar},
-            {"createdAt", profile.createdAt},
-            {"lastLogin", profile.lastLogin},
-            {"server_time", call.now},
-            {"loginCount", profile.loginCount},
-            {"showReviews", IsDueForReview(call, profile)},
-            {"experienceLevel", LevelOf(call.content, profile.experience)},
-            {"experiencePoints", profile.experience},
-            {"currency", Currency(profile)},
-            {"attributes", Attributes(profile)},
-            {"statistics", Statistics(profile)},
-            {"identities", profile.socialId.empty() ? Json::object() : Json{{"Facebook", profile.socialId}}},
-            {"configs", std::move(configs)},
-            {"store", {{"data", call.content.store}}}};
+    Json data = DescribeInPublic(call, profile);
+    data["configs"] = std::move(configs);
+    data.update(
+        {{"id", profile.id},
+         {"createdAt", profile.createdAt},
+         {"lastLogin", profile.lastLogin},
+         {"server_time", call.now},
+         {"loginCount", profile.loginCount},
+         {"showReviews", IsDueForReview(call, profile)},
+         {"attributes", Attributes(call.content, profile)},
+         {"identities", profile.socialId.empty() ? Json::object() : Json{{"Facebook", profile.socialId}}},
+         {"store", Store::Catalogue(call)}});
+    Tournaments::AnnounceEnd(call, profile, data);
+    return data;
 }
 
 Json UserInfo(Call& call, const Json&)

@@ -5,9 +5,10 @@
 // The player's own data: as the game reads it, and the changes that it may ask for.
 namespace server::UserData {
 
-// With everything that time has brought applied first.
-Json Describe(Call& call, Profile& profile);
-Json Attributes(const Profile& profile);
+Json Describe(Call& call, const Profile& profile);
+// The part of it that any player may see.
+Json DescribeInPublic(const Call& call, const Profile& profile);
+Json Attributes(const Content& content, const Profile& profile);
 Json Currency(const Profile& profile);
 int LevelOf(const Content& content, int experience);
 
