@@ -3,6 +3,7 @@
 #include "backend/BrainCloudServicesGeneral.h"
 #include "backend/ErrorCodes.h"
 #include "engine/Engine.h"
+#include "online/BrainCloudServicesMulti.h"
 #include "platform/device/Device.h"
 #include "shell/LangTranslate.h"
 #include "shell/util/Tags.h"
@@ -50,6 +51,7 @@ Ref<Menu> UI_Manager::ScreenOf(const Ref<engine::Node>& holder)
 
 void UI_Manager::CreateReferences()
 {
+    BrainCloudServicesMulti::OnMessageChallengeFriend.Add(this, &UI_Manager::CallbackMessageChallengeFriend);
     if (!engine::Scenes::FindWithTag(Tags::FacebookManager)) spdlog::warn("FACEBOOK MANAGER INSTANCE ERROR");
 }
 

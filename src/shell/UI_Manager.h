@@ -23,6 +23,7 @@ class GameOptionsMenu;
 class HelpMenu;
 class HomeMenu;
 class InfoMenu;
+class JsonView;
 class LeaderboardsTorneoMenu;
 class LoginMenu;
 class MiniGamesMenu;
@@ -187,6 +188,12 @@ public:
     void StartFlowTorneo(float delayAnim);
     static void CallbackLocalMessageEvent(const std::string& typeMessage);
 
+    // A friend's challenge (UI_ManagerChallenges.cpp).
+    void CallbackMessageChallengeFriend(const std::string& idUser, const std::string& userName,
+                                        const std::string& avatarName);
+    void DeclineChallengeInviteFriend(const std::string& reason, const std::string& idUser);
+    void GoTable();
+
     // Updating and leaving.
     void CheckVersion();
     void ActionUpdate();
@@ -210,6 +217,13 @@ protected:
 
 private:
     Ref<Menu> UsualWayBack(Velmora::NameMenu from) const;
+
+    void ActionYesPopUpChallenge(const std::string& toId);
+    void ActionNoPopUpChallenge(const std::string& toId);
+    void SuccessStartMatchFriend(const JsonView& jsonObject);
+    void AutoFailStartMatchFriend();
+    void FailStartMatchFriend(int status, const std::string& message);
+    void StopWaitingForFriendMatch();
 
     void LoadOfflineAvatar(const std::string& fileName);
     void OnSuccessSaveAvatar(DataMapChangeUserParam data);

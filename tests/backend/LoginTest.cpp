@@ -2,6 +2,7 @@
 #include "backend/HandleLogin.h"
 #include "engine/render/Texture.h"
 #include "shell/LoaderDeck.h"
+#include "shell/UI_Manager.h"
 #include "shell/Util.h"
 #include "state/Globals.h"
 #include "state/config/Configs.h"
@@ -155,4 +156,19 @@ TEST_P(Login, ADamagedDeckIsReplacedAndAnAbandonedOneIgnored)
     ASSERT_TRUE(Globals::DECK_TEXTURE);
     EXPECT_TRUE(Globals::DECK_TEXTURE->Bytes() == favourite);
     EXPECT_FALSE(LoaderDeck::ExistLocalDeck("siciliane"));
+}
+
+TEST_P(Login, ASwitchOfProfileEndsItsWaitAndKeepsTheChannel)
+{
+    StartAndLogIn();
+    const std::string first = User::PROFILE_ID;
+    const auto manager = Util::Get_UI_Manager();
+    manager->OpenWaitOverlay();
+    manager->AddListenerAuthPhase();
+    HandleLogin::firstAttemptAuth = true;
+    HandleLogin::FB_BrainCloudAuthentication({"100200300", "a-token-of-the-social-network"}, true);
+    WaitForStartUp();
+    EXPECT_NE(User::PROFILE_ID, first);
+    EXPECT_TRUE(Globals::LOGGEDFB);
+    EXPECT_TRUE(BrainCloudServicesGeneral::IsRTT_Ready());
 }
