@@ -1,6 +1,7 @@
 #include "backend/AccountFixture.h"
 #include "backend/HandleLogin.h"
 #include "engine/render/Texture.h"
+#include "platform/backend/Wire.h"
 #include "shell/LoaderDeck.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
@@ -171,4 +172,30 @@ TEST_P(Login, ASwitchOfProfileEndsItsWaitAndKeepsTheChannel)
     EXPECT_NE(User::PROFILE_ID, first);
     EXPECT_TRUE(Globals::LOGGEDFB);
     EXPECT_TRUE(BrainCloudServicesGeneral::IsRTT_Ready());
+}
+
+// Only a server can have a second player.
+using Push = AccountFixture;
+INSTANTIATE_TEST_SUITE_P(, Push, testing::Values(Road::Server));
+
+TEST_P(Push, AFriendRequestReachesALoggedInPlayerAsABanner)
+{
+    StartAndLogIn();
+    const auto call = [&](const char* operation, const std::string& token, const Json& arguments) {
+        const engine::WebRequest request(address + platform::wire::CallPath,
+                                         {platform::wire::Request(operation, token, arguments)});
+        game->WaitUntil("the other player's call", [&] { return request.IsDone(); });
+        return ParseJson(request.Body());
+    };
+    const Json other = call("authenticate", "",
+                            {{"type", "Email"},
+                             {"externalId", "the-device-of-another-player"},
+                             {"secret", "s"},
+                             {"forceCreate", true}});
+    call("runScript", other["token"],
+         {{"name", "scripts/APIs"},
+          {"request", JsonStringServices::FormatJsonInviteFriend(User::PROFILE_ID, "", "", false)}});
+
+    game->WaitForText(other["data"]["playerName"]);
+    EXPECT_EQ(Settings::GetString("inviteNotifications"), "true");
 }
