@@ -11,5 +11,6 @@ set(BRISCOLA_LINK_STORE "resource:Legal/store" CACHE STRING "The game's page in 
 set(BRISCOLA_LINK_TERMS "resource:Legal/terms" CACHE STRING "The terms of service")
 set(BRISCOLA_LINK_PRIVACY "resource:Legal/privacy" CACHE STRING "The privacy policy")
 
+set(BRISCOLA_LINK_SITE "" CACHE STRING "The maker's site; its buttons are hidden while it is empty")
 configure_file(${PROJECT_SOURCE_DIR}/src/state/BuildSettings.h.in generated/BuildSettings.h @ONLY ESCAPE_QUOTES)
 target_include_directories(common INTERFACE ${PROJECT_BINARY_DIR}/generated)

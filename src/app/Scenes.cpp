@@ -5,6 +5,8 @@
 #include "backend/queue/HandleQueue.h"
 #include "economy/InitializeRemoteServices.h"
 #include "online/BrainCloudServicesMulti.h"
+#include "screens/home/HomeMenu.h"
+#include "screens/home/LoginMenu.h"
 #include "shell/CommonScreens.h"
 #include "shell/HandleSounds.h"
 #include "shell/LoaderDeck.h"
@@ -72,7 +74,9 @@ void BuildMain(Node& root)
 {
     // Shows through while one screen fades into the next.
     view::Backdrop(ui::MakeCanvas(root.AddChild("backdrop"), layer::Backdrop));
-    BeginGameScene<UI_ManagerMain>(root);
+    UI_ManagerMain& manager = BeginGameScene<UI_ManagerMain>(root);
+    manager.AddScreen(manager.homeMenu, manager.GO_HomeMenu);
+    manager.AddScreen(manager.loginMenu, manager.GO_LoginMenu);
 }
 
 void BuildTable(Node& root)

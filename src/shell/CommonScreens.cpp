@@ -1,5 +1,8 @@
 #include "shell/CommonScreens.h"
 
+#include "screens/home/BurgerMenu.h"
+#include "screens/options/GameOptionsMenu.h"
+#include "screens/options/OptionsMenu.h"
 #include "shell/PopUpGeneralMenu.h"
 #include "shell/PopUpLoadingMenu.h"
 #include "shell/UI_Manager.h"
@@ -9,6 +12,9 @@
 void AddCommonScreens(UI_Manager& manager)
 {
     manager.AddScreen(manager.popUpLoadingMenu, manager.GO_PopUpLoadingMenu);
+    manager.AddScreen(manager.burgerMenu, manager.GO_BurgerMenu);
+    manager.AddScreen(manager.optionsMenu, manager.GO_OptionsMenu);
+    manager.AddScreen(manager.gameOptionsMenu, manager.GO_GameOptionsMenu);
 
     manager.PrefabPopUpGenericMenu = &PopUpGeneralMenu::Build;
     manager.PrefabToastNotify = &ToastNotify::Build;

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Image.h"
+#include "screens/home/HomeMenu.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
 #include "shell/util/MyEngineExtensions.h"
@@ -91,6 +92,7 @@ void UI_Manager::LoadOfflineAvatar(const std::string& fileName)
 
 void UI_Manager::UpdateMenuImages()
 {
+    if (homeMenu) homeMenu->userImage->sprite = User::AVATAR;
     UserLocalData::SaveAvatarImage(User::PROFILE_ID);
 }
 

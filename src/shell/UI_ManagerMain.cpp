@@ -8,6 +8,9 @@
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
 #include "online/BrainCloudServicesMulti.h"
+#include "screens/home/HomeMenu.h"
+#include "screens/home/LoginMenu.h"
+#include "screens/options/GameOptionsMenu.h"
 #include "shell/LoaderDeck.h"
 #include "shell/Util.h"
 #include "shell/util/Tags.h"
@@ -61,6 +64,7 @@ void UI_ManagerMain::StartFirstEntry()
     User::OnTorneoExpired.Add(&UI_Manager::CallbackTorneoExpired);
     GO_ScreenLoaader = engine::Scenes::FindWithTag(Tags::ScreenPresentation);
     Globals::LoadGlobalPreferences();
+    if (HomeMenu::PrefersOnline()) homeMenu->SetStartingPanel(HomeMenu::PANEL_MULTIPLAYER);
     CheckLoginStateOnStartApp();
 }
 
@@ -68,8 +72,12 @@ void UI_ManagerMain::StartLaterEntry()
 {
     AddListenerAuthPhase();
     Globals::DATA_MATCH_CURRENT = nullptr;
-    if (GO_LoginMenu) GO_LoginMenu->SetActive(false);
+    loginMenu->isOpenMenu = false;
+    GO_LoginMenu->SetActive(false);
 
+    constexpr std::array panelOfMode{HomeMenu::PANEL_SINGLE, HomeMenu::PANEL_MULTIPLAYER,
+                                     HomeMenu::PANEL_STORY};
+    homeMenu->SetStartingPanel(panelOfMode[int(Globals::CURRENT_GAME_MOD)]);
     const std::array screenOfMode{GO_HomeMenu, GO_MultiplayerMenu, GO_StoryChoiceMenu};
     if (const auto screen = ScreenOf(screenOfMode[int(Globals::CURRENT_GAME_MOD)]))
         handleTransitions->Open(*screen);
@@ -124,6 +132,7 @@ void UI_ManagerMain::EndLoginPhaseFirstAttempt(bool isAuthenticated)
         User::PLAYER_NAME = "PLAYER_OFFLINE";
     else
         LoadDataOffiline();
+    homeMenu->UpdateUserData();
 
     // After a switch of profile the remote services have run already, and will not answer again.
     if (InitializeRemoteServices::isInitialized) return EndWaitForConnection();
@@ -134,7 +143,8 @@ void UI_ManagerMain::EndLoginPhaseFirstAttempt(bool isAuthenticated)
 void UI_ManagerMain::OpenFirstScreen()
 {
     const Ref<Menu> first = ScreenOf(IsNewPlayer() ? GO_GameOptionsMenu : GO_HomeMenu);
-    if (!first || first == currentMenu) return;
+    if (first == currentMenu) return;
+    gameOptionsMenu->isNewPlayer = IsNewPlayer();
     if (IsNewPlayer() || !currentMenu)
         handleTransitions->Open(*first);
     else

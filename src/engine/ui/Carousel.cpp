@@ -88,6 +88,7 @@ void Carousel::OnRelease(Vec2 point, bool tapped)
 
 void Carousel::OnDrag(Vec2, Vec2 step)
 {
+    if (!std::exchange(dragging, true)) OnDragStart.Raise();
     StopTask(snapping);
     const float dragged = position - step.x / (PanelWidth() + GetLayout().gap);
     Show(loops ? dragged : std::max(-overscroll, std::min(dragged, float(PanelCount() - 1) + overscroll)));
@@ -95,6 +96,7 @@ void Carousel::OnDrag(Vec2, Vec2 step)
 
 void Carousel::OnDragEnd(Vec2 velocity)
 {
+    dragging = false;
     if (PanelCount() == 0) return;
     const float dragged = -Distance(centered);
     int panels = int(std::lround(dragged));

@@ -9,6 +9,7 @@ namespace ui {
 // brings another there. Showing it and `JumpToPanel` raise no event.
 class Carousel : public Box {
 public:
+    engine::Event<> OnDragStart;
     engine::Event<>
         OnPanelCentering; // the middle panel is about to change; `CenteredPanel` is still the old one
     engine::Event<> OnPanelSelected; // it has changed, and the panels start to move
@@ -47,6 +48,7 @@ private:
     void Show(float newPosition);
 
     int centered = 0;
+    bool dragging = false;
     float position = 0; // in panels
     engine::TaskId snapping{};
 };
