@@ -4,7 +4,7 @@ import re
 import sys
 from pathlib import Path
 
-from packer import ROOT, PackError, cards, copies, fonts, jobs, pictures, sheets, sounds, translations
+from packer import ROOT, PackError, cards, copies, fonts, jobs, maps, pictures, sheets, sounds, translations
 from packer.cipher import Cipher
 
 
@@ -22,7 +22,7 @@ def main():
     options.cipher = Cipher(options.cipher_key, options.cipher_iv)
 
     try:
-        kinds = (cards, copies, fonts, pictures, sounds, translations)
+        kinds = (cards, copies, fonts, maps, pictures, sounds, translations)
         jobs.run([job for kind in kinds for job in kind.jobs(options)], options.out)
     except PackError as error:
         sys.exit(f"pack: {error}")
