@@ -42,8 +42,8 @@ def read_parts(path, axis=0):
         yield part.attrib, re.sub(r"<mirror>(.*?)</mirror>", flipped, markup, flags=re.S)
 
 
-def document(width, height, body, view=None, opaque=False):
-    kind = ' data-format="jpeg"' if opaque else ""
+def document(width, height, body, view=None, stored=None):
+    kind = f' data-format="{stored}"' if stored else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"{kind} '
             f'viewBox="{view or f"0 0 {width} {height}"}" stroke-linejoin="round" stroke-linecap="round">'
             f"{STYLE}{body}</svg>")

@@ -80,10 +80,10 @@ class Person:
         view = "12 6 232 232"
         if blink:
             return document(SIZE, SIZE, self._eyelids(), view)
-        return document(SIZE, SIZE, self._prop("wall", self.wall) + self._posed(self.layers), view, opaque=True)
+        return document(SIZE, SIZE, self._prop("wall", self.wall) + self._posed(self.layers), view, "jpeg")
 
     def figure(self, blink=False):
         """Seated at a card table, without a background; with `blink`, the overlay that closes its eyes."""
         seated = self._outlined(self._prop("chair", self.wall)) + self._posed(self.layers)
         body = self._eyelids() if blink else seated + self._outlined(self._prop("table"))
-        return document(*FIGURE_SIZE, body, FIGURE_VIEW)
+        return document(*FIGURE_SIZE, body, FIGURE_VIEW, None if blink else "palette")

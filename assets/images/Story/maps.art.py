@@ -23,12 +23,12 @@ def tile(world, scene):
     boss = Person(world["cities"][-1]["subLevelImages"]["boss"]).figure()
     return document(*TILE_SIZE, f'<g transform="scale({TILE_SIZE[0] / width:.4f}) translate({-left} {-top})">'
                     f'{scene.markup(road=False)}</g><g transform="translate({x} {y}) scale({scale})">{boss}</g>',
-                    opaque=True)
+                    stored="jpeg")
 
 
 def pictures():
     for world in WORLDS:
         scene = Scene(world)
         LOOKS[world["id"]][0](scene)
-        yield f"Story/Maps/{world['id']}", document(*MAP_SIZE, scene.markup(), opaque=True)
+        yield f"Story/Maps/{world['id']}", document(*MAP_SIZE, scene.markup(), stored="jpeg")
         yield world["img"], tile(world, scene)
