@@ -5,6 +5,8 @@
 #include "backend/queue/HandleQueue.h"
 #include "economy/InitializeRemoteServices.h"
 #include "online/BrainCloudServicesMulti.h"
+#include "online/match/MultiplayerMenu.h"
+#include "online/match/PopUpChallengeRandom.h"
 #include "screens/home/HomeMenu.h"
 #include "screens/home/LoginMenu.h"
 #include "shell/CommonScreens.h"
@@ -77,6 +79,8 @@ void BuildMain(Node& root)
     UI_ManagerMain& manager = BeginGameScene<UI_ManagerMain>(root);
     manager.AddScreen(manager.homeMenu, manager.GO_HomeMenu);
     manager.AddScreen(manager.loginMenu, manager.GO_LoginMenu);
+    manager.AddScreen(manager.multiplayerMenu, manager.GO_MultiplayerMenu);
+    manager.PrefabPopChallengeRandom = &PopUpChallengeRandom::Build;
 }
 
 void BuildTable(Node& root)

@@ -46,6 +46,8 @@ void ReadMatchEvent(const JsonView& event)
     if (operation == Service::CREATE_MATCH) {
         if (!match) match = std::make_shared<DataMatch>(matchId);
         match->matchId = matchId;
+        // Left over, perhaps, from a match whose table was never reached.
+        MatchHandshake::IsMatchReadyForPlay = false;
         return;
     }
     if (operation != Service::SUBMIT_TURN || !match || match->matchId != matchId) return;

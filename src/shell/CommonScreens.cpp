@@ -1,5 +1,6 @@
 #include "shell/CommonScreens.h"
 
+#include "online/match/PopUpChallenge.h"
 #include "screens/home/BurgerMenu.h"
 #include "screens/options/GameOptionsMenu.h"
 #include "screens/options/OptionsMenu.h"
@@ -17,6 +18,7 @@ void AddCommonScreens(UI_Manager& manager)
     manager.AddScreen(manager.gameOptionsMenu, manager.GO_GameOptionsMenu);
 
     manager.PrefabPopUpGenericMenu = &PopUpGeneralMenu::Build;
+    manager.PrefabPopUpChallenge = &PopUpChallenge::Build;
     manager.PrefabToastNotify = &ToastNotify::Build;
     manager.PrefabTopNotification = &TopNotification::Build;
 }

@@ -1,0 +1,51 @@
+#include "online/match/PopUpChallengeRandom.h"
+
+#include "online/match/DataMatch.h"
+#include "online/match/Spinning.h"
+#include "shell/view/Scaffold.h"
+#include "state/Globals.h"
+#include "state/User.h"
+#include "state/payloads/OnlinePayloads.h"
+
+namespace {
+
+constexpr float avatarSize = 128;
+constexpr float raysSize = 760;
+constexpr float raysSpeed = -0.3f;
+constexpr float medallionSize = 84;
+
+} // namespace
+
+void PopUpChallengeRandom::Build(engine::Node& root)
+{
+    auto [menu, whole] = view::BarePopUp<PopUpChallengeRandom>(root);
+    view::Backdrop(whole);
+    ui::Picture(whole, "Items/rays")
+        .Size(raysSize)
+        .Anchor(ui::anchor::Center)
+        .Alpha(0.55f)
+        .Node()
+        .Add<Spinning>(raysSpeed);
+
+    const auto stage = ui::Column(whole, theme::gapLarge).SafeArea().Padding(theme::gapLarge);
+    const auto addSeat = [&](auto& picture, auto& name) {
+        const auto seat = ui::Column(stage, theme::gapSmall).Grow().Justify(ui::Justify::Center);
+        picture = view::Avatar(ui::Row(seat).Justify(ui::Justify::Center), avatarSize);
+        name = ui::Text(seat, theme::title).TextColor(theme::ivory).Centered().OneLine();
+    };
+    addSeat(menu.imgFoe, menu.userNameFoe);
+    const auto medallion =
+        ui::Stack(stage).Size(medallionSize).AlignSelf(ui::Align::Center).Surface(theme::badge);
+    ui::Text(medallion, theme::display, "VS").FontSize(34).Anchor(ui::anchor::Center);
+    addSeat(menu.imgPlayer, menu.userNamePlayer);
+}
+
+void PopUpChallengeRandom::OnStart()
+{
+    userNamePlayer->SetText(User::PLAYER_NAME);
+    if (User::AVATAR) imgPlayer->sprite = User::AVATAR;
+    const DataPopUpChallengeRandom* data = Payload<DataPopUpChallengeRandom>();
+    if (!data) return;
+    userNameFoe->SetText(data->userNameFoe);
+    LoadOpponentPicture(data->avatarNameFoe);
+}
