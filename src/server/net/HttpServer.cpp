@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace server {
 namespace {
@@ -165,6 +166,7 @@ void Accept(Backend& backend, tcp::acceptor& acceptor, asio::steady_timer& pause
 void ServeHttp(Backend& backend, const std::string& host, std::uint16_t port,
                const std::function<void(const std::string&)>& listening)
 {
+    AllowManyConnections();
     asio::io_context io;
     tcp::acceptor acceptor(io, tcp::resolver(io).resolve(host, std::to_string(port)).begin()->endpoint());
     asio::signal_set signals(io, SIGTERM, SIGINT);
@@ -173,6 +175,14 @@ void ServeHttp(Backend& backend, const std::string& host, std::uint16_t port,
     Accept(backend, acceptor, pause);
     listening((std::ostringstream() << "http://" << acceptor.local_endpoint()).str());
     io.run();
+}
+
+void AllowManyConnections()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 } // namespace server

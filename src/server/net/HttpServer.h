@@ -9,4 +9,7 @@ namespace server {
 void ServeHttp(Backend& backend, const std::string& host, std::uint16_t port,
                const std::function<void(const std::string& address)>& listening);
 
+// Lifts the process's limit of open files as far as the system lets it: the usual one is 500 players.
+void AllowManyConnections();
+
 } // namespace server
