@@ -23,7 +23,7 @@ struct BadInput : testing::Test, TestBackend {
                  row.executeStep();)
                 for (int column = 0; column < row.getColumnCount(); ++column)
                     text += row.getColumn(column).getString();
-        return text;
+        return text + database.FindText("SELECT group_concat(history) FROM matches").value();
     }
 
     static std::vector<Json> Spoilt(const Json& arguments)

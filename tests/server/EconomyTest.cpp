@@ -71,6 +71,26 @@ TEST_F(Economy, AWinIsDoubledOnce)
     EXPECT_EQ(Gain(), win);
 }
 
+TEST_F(Economy, TheShopListsItsProductsAndEveryPictureCanBeFetched)
+{
+    std::set<std::string> products, listed;
+    for (const Json& product : anna.data["store"]["data"]["virtual"]) {
+        products.insert(product["defId"]);
+        EXPECT_TRUE(backend->FilePath(product["image"].get<std::string>().substr(std::strlen("/files/"))))
+            << product["image"];
+    }
+    for (const Json& container : anna.data["configs"]["StoreConfig"])
+        listed.merge(container["itemsOrder"].get<std::set<std::string>>());
+    EXPECT_EQ(listed, products);
+
+    for (const Json& languages : anna.data["configs"]["MainBannerConfig"]["banners"])
+        for (const Json& banner : languages)
+            EXPECT_EQ(Call(anna.token, "fileInfo",
+                           {{"folder", "/banners/"}, {"name", banner["imgName"]}})["status"],
+                      200)
+                << banner;
+}
+
 TEST_F(Economy, OnlyTheLoginRestartsTheCountOfInterstitials)
 {
     EXPECT_TRUE(anna.data["configs"]["AdMobConfig"].contains("START_COUNTER_INTERSTITIAL"));

@@ -1,3 +1,4 @@
+#include "engine/storage/Files.h"
 #include "engine/text/Strings.h"
 #include "support/TestBackend.h"
 
@@ -102,6 +103,16 @@ TEST_F(Match, TwoSearchersPlayAWholeGameAcrossARestart)
     EXPECT_EQ(seen.back()["data"]["status"]["history"].size(), 42u);
     EXPECT_EQ(seen, TakeEvents(bruno));
     EXPECT_THAT(TakeEvents(carla), IsEmpty());
+}
+
+TEST_F(Match, DamagedMatchesDoNotTakeTheProfilesAlong)
+{
+    Pair();
+    backend.reset();
+    engine::ReplaceFile(folder.Path() / "matches.sqlite", std::string(5000, 'x'));
+    Restart();
+    EXPECT_EQ(Ready(bruno)["status"], 400);
+    EXPECT_EQ(Request(anna, "automatchmaking", {{"type", "bot"}})["data"], "CreateMatchSuccess");
 }
 
 TEST_F(Match, OfTwoTurnsForOneVersionTheLateOneGetsTheHistory)

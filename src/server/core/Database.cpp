@@ -2,9 +2,13 @@
 
 #include <array>
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
 
 namespace server {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int busyMilliseconds = 2000;
 
@@ -42,7 +46,24 @@ constexpr std::array migrations{R"(
                          starts INTEGER NOT NULL, ends INTEGER NOT NULL);
     CREATE TABLE standings (round INTEGER NOT NULL REFERENCES rounds, profile TEXT NOT NULL REFERENCES profiles,
                             score INTEGER NOT NULL, reached INTEGER NOT NULL, PRIMARY KEY (round, profile));
+)",
+                                R"(
+    DROP TABLE penalties;
+    DROP TABLE matches;
+    CREATE TABLE penalties (match TEXT NOT NULL, profile TEXT NOT NULL REFERENCES profiles, PRIMARY KEY (match, profile));
 )"};
+
+// A card must not wait for the disk, so this file is never synced. It survives the death of the process; a
+// power cut may take it, which ends the running matches in any case.
+constexpr const char* matchesSchema = R"(
+    PRAGMA play.journal_mode = WAL;
+    PRAGMA play.synchronous = OFF;
+    CREATE TABLE IF NOT EXISTS play.matches (id TEXT PRIMARY KEY, owner TEXT NOT NULL, guest TEXT NOT NULL,
+                                             created INTEGER NOT NULL, history TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS play.matches_of_owner ON matches (owner);
+    CREATE INDEX IF NOT EXISTS play.matches_of_guest ON matches (guest);
+    CREATE INDEX IF NOT EXISTS play.matches_by_age ON matches (created);
+)";
 
 // Kept in memory, but undone with its transaction like everything else.
 constexpr const char* passingState = R"(
@@ -51,15 +72,35 @@ constexpr const char* passingState = R"(
                               created INTEGER NOT NULL, PRIMARY KEY (sender, kind, target));
 )";
 
+void KeepPrivate(const fs::path& file)
+{
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+bool IsDamaged(const fs::path& file)
+{
+    try {
+        SQLite::Database probe(file.string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+        return probe.execAndGet("PRAGMA quick_check").getString() != "ok";
+    } catch (const SQLite::Exception& error) {
+        return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+    }
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file)
     : connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds)
 {
-    namespace fs = std::filesystem;
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    KeepPrivate(file);
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    Migrate();
+    AttachMatches(fs::path(file).replace_filename("matches.sqlite"));
+    connection.exec(passingState);
+}
 
+void Database::Migrate()
+{
     const std::size_t version = connection.execAndGet("PRAGMA user_version").getUInt();
     if (version > migrations.size()) throw std::runtime_error("it was written by a newer version");
     for (std::size_t step = version; step < migrations.size(); ++step) {
@@ -68,7 +109,18 @@ Database::Database(const std::filesystem::path& file)
         connection.exec(fmt::format("PRAGMA user_version = {}", step + 1));
         transaction.commit();
     }
-    connection.exec(passingState);
+}
+
+void Database::AttachMatches(const fs::path& file)
+{
+    if (IsDamaged(file)) {
+        spdlog::warn("{} is damaged; it is set aside, and its matches are over", file.string());
+        fs::rename(file, file.string() + ".damaged");
+        for (const char* companion : {"-wal", "-shm"}) fs::remove(file.string() + companion);
+    }
+    Execute("ATTACH ? AS play", file.string());
+    KeepPrivate(file);
+    connection.exec(matchesSchema);
 }
 
 } // namespace server

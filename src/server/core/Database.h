@@ -7,7 +7,8 @@
 
 namespace server {
 
-// The backend's SQLite file, brought to the current schema when it is opened.
+// The backend's SQLite file, brought to the current schema when it is opened. The matches lie in a second
+// file beside it.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
@@ -49,6 +50,9 @@ public:
     }
 
 private:
+    void Migrate();
+    void AttachMatches(const std::filesystem::path& file);
+
     SQLite::Database connection;
 };
 
