@@ -46,7 +46,7 @@ def banner(name, paint, title, line):
 
 def pictures():
     for name in ("single", "multiplayer", "story"):
-        yield f"Modes/{name}", framed(800, 640, getattr(scenes, name)())
+        yield f"Modes/{name}", picture(800, 640, getattr(scenes, name)())
     yield "Ads/story", framed(800, 640, scenes.story())
     for name, paint, subject in (("cards", "green", ACES), ("tournament", "red", at(0, 0, PODIUM, 1.15))):
         yield f"Ads/{name}", framed(800, 640, wall(paint) + at(400, 320, RAYS) + at(400, 310, subject, .98))

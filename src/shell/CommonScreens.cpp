@@ -1,9 +1,16 @@
 #include "shell/CommonScreens.h"
 
 #include "online/match/PopUpChallenge.h"
+#include "screens/help/FaqMenu.h"
+#include "screens/help/HelpMenu.h"
+#include "screens/help/InfoMenu.h"
+#include "screens/help/TextMenu.h"
 #include "screens/home/BurgerMenu.h"
 #include "screens/options/GameOptionsMenu.h"
 #include "screens/options/OptionsMenu.h"
+#include "screens/profile/ProfileMenu.h"
+#include "screens/support/PopUpVote.h"
+#include "screens/support/WriteusMenu.h"
 #include "shell/PopUpGeneralMenu.h"
 #include "shell/PopUpLoadingMenu.h"
 #include "shell/UI_Manager.h"
@@ -16,9 +23,16 @@ void AddCommonScreens(UI_Manager& manager)
     manager.AddScreen(manager.burgerMenu, manager.GO_BurgerMenu);
     manager.AddScreen(manager.optionsMenu, manager.GO_OptionsMenu);
     manager.AddScreen(manager.gameOptionsMenu, manager.GO_GameOptionsMenu);
+    manager.AddScreen(manager.profileMenu, manager.GO_ProfileMenu);
+    manager.AddScreen(manager.helpMenu, manager.GO_HelpMenu);
+    manager.AddScreen(manager.textMenu, manager.GO_TextMenu);
+    manager.AddScreen(manager.faqMenu, manager.GO_FaqMenu);
+    manager.AddScreen(manager.infoMenu, manager.GO_InfoMenu);
+    manager.AddScreen(manager.writeusMenu, manager.GO_WriteusMenu);
 
     manager.PrefabPopUpGenericMenu = &PopUpGeneralMenu::Build;
     manager.PrefabPopUpChallenge = &PopUpChallenge::Build;
+    manager.PrefabPopUpRating = &PopUpVote::Build;
     manager.PrefabToastNotify = &ToastNotify::Build;
     manager.PrefabTopNotification = &TopNotification::Build;
 }

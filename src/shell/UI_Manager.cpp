@@ -3,8 +3,10 @@
 #include "backend/BrainCloudServicesGeneral.h"
 #include "backend/ErrorCodes.h"
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "platform/device/Device.h"
+#include "screens/profile/ProfileMenu.h"
 #include "shell/LangTranslate.h"
 #include "shell/util/Tags.h"
 #include "state/ConstantsApp.h"
@@ -77,6 +79,8 @@ void UI_Manager::PressBackButton()
     if (!currentMenu) return spdlog::warn("CURRENT MENU NULL, CHECK FLOW");
 
     Menu& leaving = *currentMenu;
+    if (&leaving == profileMenu.Get())
+        SaveChangeAvatar(profileMenu->newSelectedAvatar, profileMenu->imgAvatar->sprite);
     lastMenu = UsualWayBack(leaving.nameMenu);
     if (leaving.showDirect && HonoursDirectMark(leaving.nameMenu)) {
         lastMenu = leaving.lastMenu;

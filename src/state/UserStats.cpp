@@ -41,3 +41,10 @@ std::map<std::string, int> UserStats::Read(const JsonView& data)
         if (data[key]) values[key] = data[key].Int();
     return values;
 }
+
+std::map<std::string, int> UserStats::All()
+{
+    std::map<std::string, int> values;
+    for (const auto& [key, counter] : counters) values[key] = *counter;
+    return values;
+}

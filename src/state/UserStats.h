@@ -34,4 +34,6 @@ struct UserStats {
 
     // The same counters of any player, by key; only those that `data` holds.
     static std::map<std::string, int> Read(const JsonView& data);
+    // The player's own, by key.
+    static std::map<std::string, int> All();
 };
