@@ -17,6 +17,10 @@ constexpr float trimHeight = 2;
 constexpr float cardRim = 6;
 constexpr float tallestCarousel = 400;
 constexpr float dockHeight = 72;
+constexpr float ribbonWidth = 324, ribbonHeight = 72, ribbonTail = 56;
+constexpr float ribbonOverlap = 26; // of the ribbon's height, the part below the picture
+constexpr float raysSize = 760;
+constexpr ui::TextStyle ribbonText{engine::Font::TitleBlack, 28, theme::ivory, theme::black.WithAlpha(0.4f)};
 constexpr ui::Vec2 playSize{264, 62};
 
 struct ModeLook {
@@ -66,7 +70,7 @@ void AddHeader(HomeMenu& menu, ui::Parent page)
     menu.textLevel = view::LevelBadge(menu.userImage->ParentBox(), 26);
     const Box details = ui::Column(player, 2).Grow().Margin({0, 0, theme::gapSmall, 0});
     menu.textUsername = ui::Text(details, theme::heading).Ellipsis();
-    menu.fillImage = ui::ProgressBar(details).Height(10).MaxWidth(220).AlignSelf(ui::Align::Stretch);
+    menu.fillImage = ui::ProgressBar(details).Height(10);
 
     ui::IconButton(row, "btOptions", "Icons/options", theme::quietButton)
         .OnClick(menu, &HomeMenu::PressOptionsButton);
@@ -99,10 +103,13 @@ engine::Ref<ui::Label> AddModePanel(HomeMenu& menu, std::string_view mode)
     });
     const Box face = ui::Column(panel).Surface(cardFace).Padding(cardRim);
     ui::Picture(face, look.picture).Grow().Cover().Rounded(theme::radius);
-    const Box plate = ui::Column(face).Padding(theme::gapSmall, theme::gapTiny);
-    const auto title = ui::Text(plate, theme::title, Tr(look.titleKey)).Centered().OneLine();
-    ui::Text(plate, theme::caption, Tr(look.captionKey)).TextColor(theme::ivoryDark).Centered().OneLine();
-    return title;
+
+    const Box plate = ui::Column(face).Padding({theme::gapSmall, ribbonOverlap, theme::gapSmall, theme::gapTiny});
+    ui::Text(plate, theme::body, Tr(look.captionKey)).FontSize(15).Centered().OneLine();
+    const auto ribbon = ui::Picture(plate, "Items/ribbon").Size(ribbonWidth, ribbonHeight);
+    ribbon.Anchor(ui::anchor::Top, {0, ribbonHeight});
+    const auto title = ui::Text(ribbon, ribbonText, Tr(look.titleKey)).Centered().OneLine();
+    return title.Margin({ribbonTail, 0, ribbonTail, theme::pageMargin});
 }
 
 // One dot a mode, of which the middle panel's is lit.
@@ -145,7 +152,7 @@ void AddModes(HomeMenu& menu, ui::Parent page)
                                      "Icons/play");
     play.Size(playSize.x, playSize.y).Margin(0, theme::gapTiny).OnClick(menu, &HomeMenu::PressBtPlay);
     play->surface->radius = theme::round;
-    play->label->SetStyle({engine::Font::TitleBlack, 28, theme::ivory, theme::black.WithAlpha(0.35f)});
+    play->label->SetStyle(ribbonText);
 }
 
 void AddDock(HomeMenu& menu, ui::Parent page)
@@ -175,6 +182,7 @@ void HomeMenu::Build(engine::Node& root)
 {
     auto [menu, whole] = view::BareScreen<HomeMenu>(root, Velmora::NameMenu::HomeMenu);
     view::Backdrop(whole);
+    ui::Picture(whole, "Items/rays").Size(raysSize).Anchor(ui::anchor::Center, {0, theme::gapLarge}).Alpha(0.55f);
     const Box page = ui::Column(whole).SafeArea();
     AddHeader(menu, page);
     AddPurse(menu, page);
