@@ -104,7 +104,8 @@ engine::Ref<ui::Label> AddModePanel(HomeMenu& menu, std::string_view mode)
     const Box face = ui::Column(panel).Surface(cardFace).Padding(cardRim);
     ui::Picture(face, look.picture).Grow().Cover().Rounded(theme::radius);
 
-    const Box plate = ui::Column(face).Padding({theme::gapSmall, ribbonOverlap, theme::gapSmall, theme::gapTiny});
+    const Box plate =
+        ui::Column(face).Padding({theme::gapSmall, ribbonOverlap, theme::gapSmall, theme::gapTiny});
     ui::Text(plate, theme::body, Tr(look.captionKey)).FontSize(15).Centered().OneLine();
     const auto ribbon = ui::Picture(plate, "Items/ribbon").Size(ribbonWidth, ribbonHeight);
     ribbon.Anchor(ui::anchor::Top, {0, ribbonHeight});
@@ -182,7 +183,10 @@ void HomeMenu::Build(engine::Node& root)
 {
     auto [menu, whole] = view::BareScreen<HomeMenu>(root, Velmora::NameMenu::HomeMenu);
     view::Backdrop(whole);
-    ui::Picture(whole, "Items/rays").Size(raysSize).Anchor(ui::anchor::Center, {0, theme::gapLarge}).Alpha(0.55f);
+    ui::Picture(whole, "Items/rays")
+        .Size(raysSize)
+        .Anchor(ui::anchor::Center, {0, theme::gapLarge})
+        .Alpha(0.55f);
     const Box page = ui::Column(whole).SafeArea();
     AddHeader(menu, page);
     AddPurse(menu, page);
