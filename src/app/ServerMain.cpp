@@ -49,6 +49,8 @@ int main(int argc, char** argv)
         ->option_text("DIR");
     parser.add_option("--content", setup.contentFolder, "In place of the packaged content")
         ->option_text("DIR");
+    parser.add_option("--seed", setup.seed, "Makes the decks and prizes repeatable, for tests")
+        ->option_text("N");
 
     try {
         parser.parse(argc, argv);

@@ -24,6 +24,8 @@ void MultiplayerMenu::Build(engine::Node& root)
     rays.Node().Add<Spinning>(raysSpeed);
     menu.GO_ContainerAnim = rays.Node();
     ui::Picture(centre, "Modes/multiplayer")
+        .Rounded(theme::radiusLarge)
+        .Surface(theme::dialog)
         .Size(pictureWidth, pictureWidth / pictureAspect)
         .Anchor(ui::anchor::Center);
 
