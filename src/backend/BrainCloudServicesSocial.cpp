@@ -88,16 +88,12 @@ std::map<std::string, std::string> ReadProfile(const JsonView& player)
     return profile;
 }
 
-// The second word of the tier's name: "Regionale" for "Torneo Regionale".
 std::string ShortTournamentName(const JsonView& player)
 {
     const Json tournament = player["currTournament"].Embedded();
     const JsonView type = JsonView(tournament)["type"];
-    const auto tier = ConfigTorneo::dictDataTorneo.find(type.IsNull() ? ConstantsApp::T_PRINCIPIANTI
-                                                                      : ConfigTorneo::CodeOf(type.Text()));
-    if (tier == ConfigTorneo::dictDataTorneo.end()) return "";
-    const auto words = engine::Split(tier->second.nameTorneo, ' ', engine::EmptyPieces::Keep);
-    return words.size() < 2 ? "" : words[1];
+    return ConfigTorneo::ShortNameOf(type.IsNull() ? ConstantsApp::T_PRINCIPIANTI
+                                                   : ConfigTorneo::CodeOf(type.Text()));
 }
 
 } // namespace

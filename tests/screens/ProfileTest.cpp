@@ -30,6 +30,22 @@ TEST(Statistics, TiesGoToSingleAndThenToOnline)
     EXPECT_EQ(mostPlayed(1, 1, 2), Mode::Story);
 }
 
+TEST_F(Profile, NamesTheTierAndOpensOnTheModeMostPlayed)
+{
+    StartAtHome();
+    UserStats::story_games_played = 99; // stale: the choice waits for the user info
+    Press({"btProfile"});
+    EXPECT_EQ(Manager().profileMenu->currentTorneo->Text(), "Beginners");
+    EXPECT_TRUE(Manager().profileMenu->toggleSingle->IsOn());
+
+    UserStats::multi_games_played = 1200;
+    UserStats::multi_games_won = 450;
+    Manager().profileMenu->onOpen = true;
+    User::OnUpdateDataUser.Raise();
+    game->Wait(0.1);
+    EXPECT_TRUE(game->HasText("1.200") && game->HasText("38%"));
+}
+
 TEST_F(Profile, ANameThatIsRefusedStaysInTheField)
 {
     StartAtHome();

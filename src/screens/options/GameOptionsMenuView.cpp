@@ -8,14 +8,14 @@ using view::Box;
 
 namespace {
 
-constexpr float tallestDeck = 330;
+constexpr float lowestDeck = 160, tallestDeck = 350;
 constexpr float variantHeight = 104;
 constexpr float sideMargin = 2 * theme::gapLarge;
 
 void AddDecks(GameOptionsMenu& menu, ui::Parent page)
 {
     view::SectionTitle(page, "titleDeck", "TITLE_DECK").Margin(sideMargin, 0);
-    const Box stage = ui::Stack(page).Grow().MaxHeight(tallestDeck);
+    const Box stage = ui::Stack(page).Height(tallestDeck).Shrink(lowestDeck);
     menu.carouselDecks = ui::Make<ui::Carousel>(stage, "carouselDecks");
     menu.carouselDecks->loops = true;
     menu.carouselDecks->OnPanelCentering.Add(&menu, &GameOptionsMenu::OnPanelCentering);

@@ -3,7 +3,6 @@
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
 #include "engine/scene/Scenes.h"
-#include "engine/text/Strings.h"
 #include "engine/ui/Kit.h"
 #include "screens/LevelProgress.h"
 #include "screens/profile/AchievementList.h"
@@ -19,22 +18,12 @@ namespace {
 
 constexpr int longestShownName = 22;
 
-// "Regionale" of "Torneo Regionale"; empty without a tournament.
-std::string ShortNameOfCurrentTorneo()
-{
-    if (!User::dataTorneoAttributes) return {};
-    const auto tier =
-        ConfigTorneo::dictDataTorneo.find(ConfigTorneo::CodeOf(User::dataTorneoAttributes->type));
-    if (tier == ConfigTorneo::dictDataTorneo.end()) return {};
-    const std::vector<std::string> words = engine::Split(tier->second.nameTorneo, ' ');
-    return words.size() > 1 ? words[1] : "";
-}
-
 } // namespace
 
 void ProfileMenu::InitLabelsLangauge()
 {
-    currentTorneo->SetText(ShortNameOfCurrentTorneo());
+    if (const auto& torneo = User::dataTorneoAttributes)
+        currentTorneo->SetText(ConfigTorneo::ShortNameOf(ConfigTorneo::CodeOf(torneo->type)));
 }
 
 void ProfileMenu::CorrectionCanvasScaler()

@@ -1,5 +1,6 @@
 #include "state/config/ConfigTorneo.h"
 
+#include "engine/text/Strings.h"
 #include "shell/LangTranslate.h"
 #include "state/Changes.h"
 #include "state/ConstantsApp.h"
@@ -23,6 +24,13 @@ std::string ConfigTorneo::NameOf(const std::string& code)
 {
     const auto tier = dictDataTorneo.find(code);
     return tier == dictDataTorneo.end() ? code : tier->second.nameTorneo;
+}
+
+std::string ConfigTorneo::ShortNameOf(const std::string& code)
+{
+    if (!dictDataTorneo.contains(code)) return {};
+    const std::vector<std::string> words = engine::Split(NameOf(code), ' ');
+    return words.size() < 2 ? "" : words[LangTranslate::IsItalian() ? 1 : 0];
 }
 
 bool ConfigTorneo::IsSupported(const std::string& code)

@@ -24,6 +24,10 @@ struct ConfigTorneo {
     static std::string CodeOf(const std::string& type) { return "torneo_" + type; }
     // The code itself for a tier that is not in the table.
     static std::string NameOf(const std::string& code);
+
+    // The word that tells the tier: "Regionale" of "Torneo Regionale", "Regional" of "Regional Tournament".
+    // Empty for a name of one word, and for a tier that is not in the table.
+    static std::string ShortNameOf(const std::string& code);
     // Whether this version of the game can play that tier.
     static bool IsSupported(const std::string& code);
 };
