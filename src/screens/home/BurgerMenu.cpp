@@ -22,8 +22,8 @@ void BurgerMenu::OnEnable()
     // Home has its own buttons for the options and the tournaments.
     const bool inMain = InScene(ConstantsApp::MAIN_MENU_SCENE);
     GO_Options->SetActive(!inMain);
-    GO_Leaderboards->SetActive(!inMain);
-    GO_MiniGames->SetActive(!InScene(ConstantsApp::TABLE_SCENE));
+    GO_Leaderboards->SetActive(!inMain && uiManager->GO_LeaderboardsTorneoMenu);
+    GO_MiniGames->SetActive(!InScene(ConstantsApp::TABLE_SCENE) && uiManager->GO_MiniGamesMenu);
     GO_Exit->SetActive(uiManager->homeMenu && uiManager->homeMenu->isOpenMenu);
 }
 

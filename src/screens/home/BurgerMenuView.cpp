@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "screens/ScreenLink.h"
 #include "screens/ScreenPieces.h"
 #include "screens/home/BurgerMenu.h"
 
@@ -45,7 +46,8 @@ void BurgerMenu::Build(engine::Node& root)
     };
     menu.GO_Profile = row("btProfile", "Icons/profile", "PROFILE", &BurgerMenu::PressProfileMenu);
     menu.GO_Options = row("btOptions", "Icons/options", "OPTIONS", &BurgerMenu::PressOptionsButton);
-    row("btStore", "Icons/store", "SHOP", &BurgerMenu::PressStoreButton);
+    row("btStore", "Icons/store", "SHOP", &BurgerMenu::PressStoreButton)
+        .Add<ScreenLink>(&UI_Manager::GO_StoreMenu);
     menu.GO_MiniGames = row("btMiniGames", "Icons/wheel", "MINI_GAMES", &BurgerMenu::PressMiniGamesButton);
     menu.GO_Leaderboards =
         row("btTournaments", "Icons/trophy", "TOURNAMENTS", &BurgerMenu::PressLeaderboardsButton);

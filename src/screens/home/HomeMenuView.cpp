@@ -1,4 +1,5 @@
 #include "engine/text/Utf8.h"
+#include "screens/ScreenLink.h"
 #include "screens/ScreenPieces.h"
 #include "screens/home/ArrowHome.h"
 #include "screens/home/HomeMenu.h"
@@ -160,18 +161,23 @@ void AddDock(HomeMenu& menu, ui::Parent page)
 {
     const Box dock = ui::Row(WalnutBar(page, dockHeight, ui::anchor::Bottom)).MaxWidth(view::readableWidth);
     dock.Align(ui::Align::Stretch).Padding(theme::gapTiny, 0);
-    const auto entry = [&](const char* name, const char* icon, const char* key, void (HomeMenu::*handler)()) {
+    const auto entry = [&](const char* name, const char* icon, const char* key, void (HomeMenu::*handler)(),
+                           ScreenLink::Target screen) {
         const auto button = ui::Pressable(dock, name).Grow().AsColumn(2).Justify(ui::Justify::Center);
-        button.OnClick(menu, handler);
+        button.OnClick(menu, handler).Node().Add<ScreenLink>(screen);
         const auto glyph = ui::Icon(button, icon, 32, theme::brassLight);
         ui::Text(button, theme::overline, Tr(key)).TextColor(theme::ivory).Centered().OneLine();
         return glyph;
     };
-    entry("btTournaments", "Icons/trophy", "TOURNAMENTS", &HomeMenu::PressLeaderboardsButton);
-    const auto friends = entry("btFriends", "Icons/friends", "FRIENDS", &HomeMenu::PressFriendsButton);
-    entry("btStore", "Icons/store", "SHOP", &HomeMenu::PressStoreButton);
-    entry("btMiniGames", "Icons/wheel", "MINI_GAMES", &HomeMenu::PressMiniGamesButton);
-    entry("btProfile", "Icons/profile", "PROFILE", &HomeMenu::PressProfileButton);
+    entry("btTournaments", "Icons/trophy", "TOURNAMENTS", &HomeMenu::PressLeaderboardsButton,
+          &UI_Manager::GO_LeaderboardsTorneoMenu);
+    const auto friends = entry("btFriends", "Icons/friends", "FRIENDS", &HomeMenu::PressFriendsButton,
+                               &UI_Manager::GO_FriendsMenu);
+    entry("btStore", "Icons/store", "SHOP", &HomeMenu::PressStoreButton, &UI_Manager::GO_StoreMenu);
+    entry("btMiniGames", "Icons/wheel", "MINI_GAMES", &HomeMenu::PressMiniGamesButton,
+          &UI_Manager::GO_MiniGamesMenu);
+    entry("btProfile", "Icons/profile", "PROFILE", &HomeMenu::PressProfileButton,
+          &UI_Manager::GO_ProfileMenu);
 
     const Box badge = ui::Stack(friends).Name("friendsBadge").Size(16).Surface(theme::badge);
     menu.GO_NotificationsFriends = badge.Anchor(ui::anchor::TopRight, {8, 3}).Hidden().Node();

@@ -44,6 +44,7 @@ void LoginMenu::Build(engine::Node& root)
     menu.goBtFacebook =
         ui::TextButton(page, "btFacebook", theme::quietButton, Tr("CONNECT_WITH_FACEBOOK"), "Icons/social")
             .OnClick(menu, &LoginMenu::PressBtFacebook)
+            .Hidden()
             .Node();
 
     menu.isOpenMenu = true;

@@ -61,7 +61,7 @@ void ProfileMenu::ShowWhatCanBeEdited()
     const bool editable = engine::Scenes::ActiveName() != ConstantsApp::TABLE_SCENE;
     btAvatar->interactable = ifUsername->interactable = editable;
     for (const Ref<engine::Node>& mark : editMarks) mark->SetActive(editable);
-    GO_BtFacebook->SetActive(editable && !(Globals::LOGGEDFB));
+    GO_BtFacebook->SetActive(false);
     GO_AvatarFB->SetActive(Globals::LOGGEDFB);
 }
 
