@@ -21,6 +21,7 @@
 #include "shell/view/Scaffold.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
+#include "cardgame/UI_ManagerTable.h"
 
 using engine::Node;
 using engine::Scenes;
@@ -85,7 +86,8 @@ void BuildMain(Node& root)
 
 void BuildTable(Node& root)
 {
-    BeginGameScene<UI_Manager>(root);
+    UI_ManagerTable& manager = BeginGameScene<UI_ManagerTable>(root);
+    manager.AddTableScreens();
 }
 
 void BuildStoryMode(Node& root)

@@ -55,4 +55,6 @@ struct Globals {
 
     // The opponent's level for a difficulty step, which is clamped to 1..3.
     static int DifficultyToAILevels(int difficulty);
+    // The difficulty step for the number of wins among those results.
+    static int RecoveryDiffucltIA_Local(std::string_view results);
 };

@@ -7,6 +7,10 @@
 #include "engine/ui/Stage.h"
 #include "engine/world/WorldText.h"
 #include "shell/menu/Menu.h"
+#include "cardgame/table/CCardInput.h"
+#include "cardgame/table/CPoints.h"
+#include "cardgame/table/CSetLayoutBriscola.h"
+#include "engine/world/Quad.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +30,25 @@ ui::Inspection Inspect()
     for (const Ref<WorldText>& text : Scenes::FindComponents<WorldText>())
         if (text->visible && !text->Text().empty())
             seen.texts.push_back({text->Text(), text->Place().Bounds()});
+    for (const Ref<CCard>& card : CCardInput::AcceptsThrow() ? Scenes::FindComponents<CCard>() : std::vector<Ref<CCard>>()) {
+        const std::optional<Placement> place = card->front->Place();
+        if (place && Camera::Raycast(place->center) == card->front && !ui::Stage::Get().BlocksTouchAt(place->center))
+            seen.controls.push_back({card->cardName, "", place->Bounds(), place->center});
+    }
     return seen;
+}
+
+Json CardsBySlot()
+{
+    Json slots = Json::object();
+    const Ref<CSetLayoutBriscola> table = Scenes::FindComponent<CSetLayoutBriscola>();
+    if (!table) return slots;
+    for (const Ref<Node>& slot : table->GetNode().Children()) {
+        if (slot->Get<CPoints>()) continue;
+        Json& names = slots[slot->name] = Json::array();
+        for (const Ref<CCard>& card : slot->GetAllInChildren<CCard>(true)) names.push_back(card->cardName);
+    }
+    return slots;
 }
 
 // Topmost last.
@@ -52,7 +74,7 @@ Json Sight::Describe()
         controls.push_back({{"name", control.name}, {"text", control.text}, {"rect", ToJson(control.rect)}});
 
     return {{"scene", Scenes::ActiveName()},   {"menus", OpenMenus()},    {"texts", std::move(texts)},
-            {"controls", std::move(controls)}, {"cards", Json::object()}, {"missing", Resources::Missing()},
+            {"controls", std::move(controls)}, {"cards", CardsBySlot()}, {"missing", Resources::Missing()},
             {"errors", Boundary::Errors()}};
 }
 

@@ -3,6 +3,7 @@
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
 #include "state/ConstantsApp.h"
+#include "cardgame/table/CCardInput.h"
 
 using engine::Ref;
 
@@ -78,6 +79,7 @@ void NavigationBar::PressBtMenu()
     const std::string& scene = engine::Scenes::ActiveName();
     if (scene == ConstantsApp::TABLE_SCENE) {
         // The burger menu's own close button gives the cards and the banner back.
+        CCardInput::ENABLE_INPUT_GENERAL = false;
         transitions.Open(*burger);
     } else if (burger->isOpenMenu) {
         transitions.Close(*burger);

@@ -1,0 +1,55 @@
+#include "cardgame/ui/OpponentPortrait.h"
+
+#include "shell/UI_Manager.h"
+#include "state/Globals.h"
+#include "state/model/Player.h"
+
+using Tessavo::Game::Opponent;
+using Tessavo::Game::Player;
+using Velmora::GameMod;
+
+namespace {
+
+constexpr float pictureShare = 0.86f; // of the frame
+
+const std::map<std::string, std::string> frameOfWorld{
+    {"xms", "Frames/xms"}, {"hlw", "Frames/hlw"}, {"sum", "Frames/sum"}, {"spr", "Frames/spr"}};
+
+} // namespace
+
+OpponentPortrait& OpponentPortrait::Build(ui::Parent parent, float size)
+{
+    const auto whole = ui::Stack(parent).Name("portrait").Size(size);
+    OpponentPortrait& portrait = whole.Node().Add<OpponentPortrait>();
+    portrait.containerAvatar = ui::Stack(whole);
+    portrait.imgAvatar =
+        ui::Picture(portrait.containerAvatar, UI_Manager::AVATAR_PLACEHOLDER).Size(size * pictureShare).Cover().Rounded(theme::round);
+    portrait.corniceAvatar = ui::Picture(portrait.containerAvatar, "Frames/brass");
+    portrait.containerBoss = ui::Stack(whole).Hidden();
+    return portrait;
+}
+
+Opponent* OpponentPortrait::CurrentOpponent()
+{
+    std::optional<Opponent>& ofStory = Player::Instance.CurrentOpponent;
+    return Globals::CURRENT_GAME_MOD == GameMod::StoryMode && ofStory ? &*ofStory : nullptr;
+}
+
+void OpponentPortrait::Show()
+{
+    const Opponent* opponent = CurrentOpponent();
+    SetActive(opponent != nullptr);
+    if (!opponent) return;
+
+    const bool isAnimatedBoss = opponent->isBoss && !opponent->bossIsNotAnimated;
+    containerBoss->SetActive(isAnimatedBoss);
+    containerAvatar->SetActive(!isAnimatedBoss);
+
+    const bool isStory = Globals::CURRENT_GAME_MOD == GameMod::StoryMode;
+    if (opponent->Avatar)
+        imgAvatar->sprite = opponent->Avatar;
+    else if (!isStory && Globals::FOE_AVATAR)
+        imgAvatar->sprite = Globals::FOE_AVATAR;
+    if (const auto frame = frameOfWorld.find(Player::Instance.WorldID.Value()); isStory && frame != frameOfWorld.end())
+        corniceAvatar->sprite = engine::LoadSprite(frame->second);
+}
