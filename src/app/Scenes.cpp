@@ -3,6 +3,7 @@
 #include "backend/BCConfig.h"
 #include "backend/BrainCloudServices.h"
 #include "backend/queue/HandleQueue.h"
+#include "cardgame/UI_ManagerTable.h"
 #include "economy/InitializeRemoteServices.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "online/match/MultiplayerMenu.h"
@@ -21,7 +22,6 @@
 #include "shell/view/Scaffold.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
-#include "cardgame/UI_ManagerTable.h"
 
 using engine::Node;
 using engine::Scenes;

@@ -37,7 +37,8 @@ void UI_ManagerTable::OnStart()
     CCardInput::ChatIsOpen = false;
     if (const auto match = matchTemplates.find(Globals::CURRENT_GAME_MOD); match != matchTemplates.end())
         Scenes::Instantiate(match->second, "match");
-    if (GO_ChatMenuTable && Globals::CURRENT_GAME_MOD != GameMod::Multiplayer) GO_ChatMenuTable->SetActive(false);
+    if (GO_ChatMenuTable && Globals::CURRENT_GAME_MOD != GameMod::Multiplayer)
+        GO_ChatMenuTable->SetActive(false);
 }
 
 void UI_ManagerTable::SuccesAuthentication(const std::string& responseData, bool firstAttempt)

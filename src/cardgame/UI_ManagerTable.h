@@ -8,7 +8,8 @@ struct DataPopUpLevelUp;
 struct DataPopUpOfflineMulti;
 struct DataPopUpWin;
 
-// The UI manager of scene "table". It brings the match of the current mode, and opens the pop-ups that follow a game.
+// The UI manager of scene "table". It brings the match of the current mode, and opens the pop-ups that follow
+// a game.
 class UI_ManagerTable : public UI_Manager {
 public:
     static inline Ref<UI_ManagerTable> instance;

@@ -1,13 +1,13 @@
 #include "state/Globals.h"
 
+#include "cardgame/ai/AIPlayerBriscola.h"
+#include "cardgame/rules/HandleDataDeck.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
 #include "state/OptionsGame.h"
 #include "state/User.h"
 #include "state/UserLocalData.h"
-#include "cardgame/ai/AIPlayerBriscola.h"
-#include "cardgame/rules/HandleDataDeck.h"
 
 #include <algorithm>
 
@@ -44,14 +44,16 @@ void LoadTime(const char* key, std::int64_t& time)
 
 int Globals::RecoveryDiffucltIA_Local(std::string_view results)
 {
-    const std::array steps{AIPlayerBriscola::CASE_0, AIPlayerBriscola::CASE_1, AIPlayerBriscola::CASE_2, AIPlayerBriscola::CASE_3};
+    const std::array steps{AIPlayerBriscola::CASE_0, AIPlayerBriscola::CASE_1, AIPlayerBriscola::CASE_2,
+                           AIPlayerBriscola::CASE_3};
     const std::size_t wins = std::ranges::count(results, '1');
     return wins < steps.size() ? steps[wins] : int(DIFF_TO_AI.size());
 }
 
 void Globals::LoadGlobalPreferences()
 {
-    HandleDataDeck::currentSevenGold = engine::Settings::GetInt(UserLocalData::KEY_SEVEN_GOLD, HandleDataDeck::INIT_SEVEN_GOLD);
+    HandleDataDeck::currentSevenGold =
+        engine::Settings::GetInt(UserLocalData::KEY_SEVEN_GOLD, HandleDataDeck::INIT_SEVEN_GOLD);
     engine::Settings::SetInt(UserLocalData::KEY_SEVEN_GOLD, HandleDataDeck::currentSevenGold);
     LoadOrStore(Local::KEY_DECK, SELECTED_DECK, engine::IsPlainName);
     LoadOrStore(Local::KEY_AVATAR, User::AVATAR_NAME, [](std::string_view) { return true; });

@@ -1,3 +1,4 @@
+#include "cardgame/ai/AIPlayerBriscola.h"
 #include "engine/storage/Settings.h"
 #include "state/Changes.h"
 #include "state/ConstantsApp.h"
@@ -7,7 +8,6 @@
 #include "state/config/ConfigLevelExp.h"
 #include "state/config/ConfigTorneo.h"
 #include "state/config/RemoteTexts.h"
-#include "cardgame/ai/AIPlayerBriscola.h"
 
 void User::Configs(const JsonView& configObject, Changes& changes)
 {
@@ -15,7 +15,8 @@ void User::Configs(const JsonView& configObject, Changes& changes)
         changes.Set(ConfigDailyReward::CONFIG_LIST, days.CopyList());
     ConfigLevelExp::Initialize(configObject["LevelXpConfig"], changes);
     ParseAdmobConfig(configObject["AdMobConfig"], changes);
-    changes.Then([config = configObject["AI_Config"].CopyObject()] { AIPlayerBriscola::UpdateRemoteConfig(config); });
+    changes.Then(
+        [config = configObject["AI_Config"].CopyObject()] { AIPlayerBriscola::UpdateRemoteConfig(config); });
     if (configObject["GameVersion"].IsObject()) CheckVersion(configObject["GameVersion"], changes);
     changes.Take(Globals::MINIMUM_ACCEPTED_RATE, configObject["ReviewConfig"]["MINIMUM_ACCEPTED_RATE"]);
     RemoteTexts::Initialize(configObject["TextConfig"], changes);

@@ -1,16 +1,16 @@
 #include "driver/Sight.h"
 
+#include "cardgame/table/CCardInput.h"
+#include "cardgame/table/CPoints.h"
+#include "cardgame/table/CSetLayoutBriscola.h"
 #include "engine/core/Boundary.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Stage.h"
+#include "engine/world/Quad.h"
 #include "engine/world/WorldText.h"
 #include "shell/menu/Menu.h"
-#include "cardgame/table/CCardInput.h"
-#include "cardgame/table/CPoints.h"
-#include "cardgame/table/CSetLayoutBriscola.h"
-#include "engine/world/Quad.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,9 +30,11 @@ ui::Inspection Inspect()
     for (const Ref<WorldText>& text : Scenes::FindComponents<WorldText>())
         if (text->visible && !text->Text().empty())
             seen.texts.push_back({text->Text(), text->Place().Bounds()});
-    for (const Ref<CCard>& card : CCardInput::AcceptsThrow() ? Scenes::FindComponents<CCard>() : std::vector<Ref<CCard>>()) {
+    for (const Ref<CCard>& card :
+         CCardInput::AcceptsThrow() ? Scenes::FindComponents<CCard>() : std::vector<Ref<CCard>>()) {
         const std::optional<Placement> place = card->front->Place();
-        if (place && Camera::Raycast(place->center) == card->front && !ui::Stage::Get().BlocksTouchAt(place->center))
+        if (place && Camera::Raycast(place->center) == card->front &&
+            !ui::Stage::Get().BlocksTouchAt(place->center))
             seen.controls.push_back({card->cardName, "", place->Bounds(), place->center});
     }
     return seen;
@@ -73,7 +75,7 @@ Json Sight::Describe()
     for (const auto& control : seen.controls)
         controls.push_back({{"name", control.name}, {"text", control.text}, {"rect", ToJson(control.rect)}});
 
-    return {{"scene", Scenes::ActiveName()},   {"menus", OpenMenus()},    {"texts", std::move(texts)},
+    return {{"scene", Scenes::ActiveName()},   {"menus", OpenMenus()},   {"texts", std::move(texts)},
             {"controls", std::move(controls)}, {"cards", CardsBySlot()}, {"missing", Resources::Missing()},
             {"errors", Boundary::Errors()}};
 }

@@ -48,7 +48,8 @@ bool PlayCard(Driver& driver)
     const std::vector<std::string> cards = PlayableCards(seen);
     if (cards.empty()) return false;
     // An online clock may take the turn between the look and the tap.
-    const std::string best = std::ranges::max(cards, {}, [&](const std::string& card) { return Worth(card, seen["cards"]); });
+    const std::string best =
+        std::ranges::max(cards, {}, [&](const std::string& card) { return Worth(card, seen["cards"]); });
     return driver.Execute("tap " + best)["ok"];
 }
 
@@ -58,7 +59,8 @@ void PlayGame(Driver& driver)
         if (!PlayCard(driver) && driver.HasMenu("EndGameMenu")) return;
         driver.Wait(glance);
     }
-    driver.WaitUntil("end of the game", [] { return false; }, 0);
+    driver.WaitUntil(
+        "end of the game", [] { return false; }, 0);
 }
 
 } // namespace playing

@@ -35,7 +35,8 @@ void TakeBotTuning(const JsonView& bot)
     BotTuning::PROB_CHALLENGE_AGAIN_PLAYER = bot["probChallengeAgainPlayer"].Int();
     BotTuning::PROB_CHALLENGE_AGAIN_FOE = bot["probChallengeAgainFoe"].Int();
     BotTuning::TIME_MAX_FOR_CHALLENGE_AGAIN = bot["timeMaxForChallengeAgain"].Int();
-    TakeRange(BotTuning::MIN_CONSECUTIVE_GAMES_BOT, BotTuning::MAX_CONSECUTIVE_GAMES_BOT, bot["consecutiveGames"]);
+    TakeRange(BotTuning::MIN_CONSECUTIVE_GAMES_BOT, BotTuning::MAX_CONSECUTIVE_GAMES_BOT,
+              bot["consecutiveGames"]);
 }
 
 } // namespace
@@ -47,8 +48,13 @@ std::string AIPlayerBriscola::Decide(const Table& table, const CardData* lead) c
     const auto anyCard = [&] { return hand[Random::Below(0, int(hand.size()))].name; };
     if (Casuality()) return anyCard();
 
-    const Position position{Hand(hand, faceUp.seed), Hand(table.userHand, faceUp.seed), faceUp, played,
-                            table.thrown, table.userPoints, table.computerPoints};
+    const Position position{Hand(hand, faceUp.seed),
+                            Hand(table.userHand, faceUp.seed),
+                            faceUp,
+                            played,
+                            table.thrown,
+                            table.userPoints,
+                            table.computerPoints};
     try {
         const Choice choice = lead ? ChooseAnswer(position, *lead) : ChooseLead(position);
         return choice ? choice->name : "";

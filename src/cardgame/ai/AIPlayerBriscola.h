@@ -29,9 +29,13 @@ public:
 
     AIPlayerBriscola(int level, CardData faceUpTrump) : LEVEL(level), faceUp(std::move(faceUpTrump)) {}
 
-    // The name of the card to lead and to answer with; empty for "no card", which plays the first of the hand.
+    // The name of the card to lead and to answer with; empty for "no card", which plays the first of the
+    // hand.
     std::string AI_Gioca(const Table& table) const { return Decide(table, nullptr); }
-    std::string AI_Risponde(const Table& table, const CardData& cardPlayer) const { return Decide(table, &cardPlayer); }
+    std::string AI_Risponde(const Table& table, const CardData& cardPlayer) const
+    {
+        return Decide(table, &cardPlayer);
+    }
 
     void UpdateMemory(const std::string& cardA, const std::string& cardB);
 

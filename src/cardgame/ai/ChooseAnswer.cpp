@@ -23,7 +23,8 @@ Cards Those(const Cards& cards, Test passes)
 // The carico that it hurts least to lose: a three, best one that its ace could still take.
 Choice CaricoToGive(const Position& p, std::string_view avoidedSuit = {})
 {
-    const Cards threes = Those(p.hand.carichi, [&](const CardData& card) { return card.IsThree() && card.seed != avoidedSuit; });
+    const Cards threes = Those(
+        p.hand.carichi, [&](const CardData& card) { return card.IsThree() && card.seed != avoidedSuit; });
     for (const CardData& three : threes)
         if (!p.IsAcePlayed(three)) return three;
     return threes.empty() ? p.hand.Carico() : threes.front();
@@ -49,13 +50,15 @@ Choice LoseToCarico(const Position& p)
     if (hand.trumps.empty()) return NoCard;
     if (hand.stateBriscola == BRISCOLA_TRE) return CaricoToGive(p);
     if (hand.stateBriscola == NONE) return hand.LowestGenericTrump();
-    return hand.trumps.size() != 1 || hand.carichi.size() < 2 ? hand.HighestGenericTrump() : hand.Trump(Rules::Ace);
+    return hand.trumps.size() != 1 || hand.carichi.size() < 2 ? hand.HighestGenericTrump()
+                                                              : hand.Trump(Rules::Ace);
 }
 
 Choice LoseToScartina(const Position& p, const CardData& lead)
 {
     const Hand& hand = p.hand;
-    if (hand.scartine.empty()) return hand.carichi.empty() ? hand.HighestGenericTrump() : CaricoToGive(p, lead.seed);
+    if (hand.scartine.empty())
+        return hand.carichi.empty() ? hand.HighestGenericTrump() : CaricoToGive(p, lead.seed);
     if (Hand::Lowest(hand.scartine).value < lead.value) return Hand::Lowest(hand.scartine);
     const Cards offSuit = Those(hand.scartine, [&](const CardData& card) { return card.seed != lead.seed; });
     if (!offSuit.empty()) return Hand::Lowest(offSuit);
@@ -69,7 +72,8 @@ Choice LoseToScartina(const Position& p, const CardData& lead)
 Choice DoomedThreeOrTrump(const Position& p, int trumpNumber)
 {
     const CardData& carico = p.hand.Carico();
-    const bool isDoomed = !p.userHand.carichi.empty() && p.userHand.Carico().seed == carico.seed && carico.IsThree();
+    const bool isDoomed =
+        !p.userHand.carichi.empty() && p.userHand.Carico().seed == carico.seed && carico.IsThree();
     return p.hand.cards.size() == 2 && isDoomed ? carico : p.hand.Trump(trumpNumber);
 }
 
@@ -96,12 +100,14 @@ Choice AnswerTrumpWithCarichiAndTrumps(const Position& p, const CardData& lead)
     switch (hand.stateBriscola) {
     case BRISCOLA_TRE: return lead.IsAce() ? CaricoToGive(p) : DoomedThreeOrTrump(p, Rules::Three);
     case BRISCOLA_ASSO_TRE: return hand.Trump(Rules::Three);
-    case BRISCOLA_ASSO: return hand.trumps.size() != 1 ? hand.HighestGenericTrump() : DoomedThreeOrTrump(p, Rules::Ace);
+    case BRISCOLA_ASSO:
+        return hand.trumps.size() != 1 ? hand.HighestGenericTrump() : DoomedThreeOrTrump(p, Rules::Ace);
     case NONE: break;
     }
     if (hand.cards.size() == 2) return AnswerTrumpWithLastTwo(p, lead);
     const int progress = p.thrown * p.BriscoleOut();
-    const bool givesCarico = hand.carichi.size() > 1 && progress >= middleGameFrom && progress <= middleGameTo;
+    const bool givesCarico =
+        hand.carichi.size() > 1 && progress >= middleGameFrom && progress <= middleGameTo;
     return givesCarico ? CaricoToGive(p) : GenericTrumpFor(p, lead);
 }
 
@@ -113,7 +119,8 @@ Choice AnswerTrump(const Position& p, const CardData& lead)
     if (hand.trumps.empty()) return CaricoToGive(p);
     if (!hand.carichi.empty()) return AnswerTrumpWithCarichiAndTrumps(p, lead);
 
-    if (hand.stateBriscola == BRISCOLA_TRE) return lead.IsAce() ? hand.LowestGenericTrump() : hand.Trump(Rules::Three);
+    if (hand.stateBriscola == BRISCOLA_TRE)
+        return lead.IsAce() ? hand.LowestGenericTrump() : hand.Trump(Rules::Three);
     return hand.genericTrumps.empty() ? hand.Trump(Rules::Three) : GenericTrumpFor(p, lead);
 }
 
@@ -148,13 +155,15 @@ Choice AnswerScartinaWithCarichiAndTrumps(const Position& p)
     const Hand& hand = p.hand;
     switch (hand.stateBriscola) {
     case BRISCOLA_TRE: return AnswerScartinaWithTrumpThree(p);
-    case BRISCOLA_ASSO: return hand.carichi.size() > 1 && p.thrown == lastDraw ? hand.Carico() : CheapTrump(hand);
+    case BRISCOLA_ASSO:
+        return hand.carichi.size() > 1 && p.thrown == lastDraw ? hand.Carico() : CheapTrump(hand);
     case BRISCOLA_ASSO_TRE: return CheapTrump(hand);
     case NONE: break;
     }
     if (p.thrown <= lastDraw) return hand.HighestGenericTrump();
     if (hand.trumps.size() == 1) return NoCard;
-    return hand.Carico().IsThree() && p.IsAcePlayed(hand.Carico()) ? hand.Carico() : hand.HighestGenericTrump();
+    return hand.Carico().IsThree() && p.IsAcePlayed(hand.Carico()) ? hand.Carico()
+                                                                   : hand.HighestGenericTrump();
 }
 
 // The rule of the figures: take a figure with a higher one, and trump only when the points call for it.
@@ -165,9 +174,12 @@ Choice AnswerScartinaWithScartine(const Position& p, const CardData& lead)
     const CardData& lowest = Hand::Lowest(hand.scartine);
     const bool hasSpareTrump = hand.trumps.size() >= 2 && hand.stateBriscola != BRISCOLA_ASSO_TRE;
     if (lead.value > highestPlainNumber) {
-        const Cards higher = Those(hand.scartine, [&](const CardData& card) { return card.seed == lead.seed && card.value > lead.value; });
+        const Cards higher = Those(hand.scartine, [&](const CardData& card) {
+            return card.seed == lead.seed && card.value > lead.value;
+        });
         if (!higher.empty()) return Hand::Highest(higher);
-        if (hasSpareTrump && lead.points + lowest.points > pointsWorthATrump) return hand.HighestGenericTrump();
+        if (hasSpareTrump && lead.points + lowest.points > pointsWorthATrump)
+            return hand.HighestGenericTrump();
     }
     const bool isDecisive = p.userPoints + lead.points + lowest.points > halfOfThePoints ||
                             p.computerPoints + lead.points >= halfOfThePoints;

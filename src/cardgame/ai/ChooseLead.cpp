@@ -65,7 +65,8 @@ Choice QuieterOfTwoScartine(const Position& p)
 Choice ScartinaByChance(const Position& p)
 {
     const auto chance = [&](const CardData& card) { return p.Prob_No_Asso_And_Tre_Carico(card); };
-    return IsWorthLosing(p) ? std::ranges::min(p.hand.scartine, {}, chance) : std::ranges::max(p.hand.scartine, {}, chance);
+    return IsWorthLosing(p) ? std::ranges::min(p.hand.scartine, {}, chance)
+                            : std::ranges::max(p.hand.scartine, {}, chance);
 }
 
 Choice SafeCaricoOrScartina(const Position& p)
@@ -97,7 +98,8 @@ Choice WithTrumpAndOther(const Position& p)
 Choice WithAceAndThreeOfTrumps(const Position& p, const CardData& other)
 {
     if (!other.IsAceOrThree()) return other;
-    const bool canBeLost = p.userPoints + other.points < winningPoints && (other.IsAce() || p.IsAcePlayed(other));
+    const bool canBeLost =
+        p.userPoints + other.points < winningPoints && (other.IsAce() || p.IsAcePlayed(other));
     return (IsLastDraw(p) ? canBeLost : p.IsSafe(other)) ? other : p.hand.Trump(Rules::Ace);
 }
 
@@ -107,9 +109,12 @@ Choice WithTwoTrumpsAndOther(const Position& p)
     const CardData& other = isCarico ? p.hand.Carico() : p.hand.Scartina();
     if (p.hand.stateBriscola == BRISCOLA_ASSO_TRE) return WithAceAndThreeOfTrumps(p, other);
 
-    if (IsWorthLosing(p)) return !other.IsThree() || p.IsAcePlayed(other) ? other : p.hand.HighestGenericTrump();
+    if (IsWorthLosing(p))
+        return !other.IsThree() || p.IsAcePlayed(other) ? other : p.hand.HighestGenericTrump();
     if (IsLastDraw(p)) return !isCarico || p.IsSafe(other) ? other : p.hand.LowestGenericTrump();
-    const bool isSafe = isCarico ? p.IsSafe(other) : p.Prob_No_Asso_And_Tre_Carico(other) > AIPlayerBriscola::PROB_ASSO_TRE_CARIO;
+    const bool isSafe = isCarico
+                            ? p.IsSafe(other)
+                            : p.Prob_No_Asso_And_Tre_Carico(other) > AIPlayerBriscola::PROB_ASSO_TRE_CARIO;
     return isSafe ? other : p.hand.HighestGenericTrump();
 }
 

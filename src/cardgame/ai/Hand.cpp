@@ -22,7 +22,8 @@ Hand::Hand(Cards cardsInHand, std::string_view trumpSuit) : cards(std::move(card
 
 const CardData* Hand::Find(std::string_view suit, int number) const
 {
-    const auto card = std::ranges::find_if(cards, [&](const CardData& held) { return held.value == number && held.seed == suit; });
+    const auto card = std::ranges::find_if(
+        cards, [&](const CardData& held) { return held.value == number && held.seed == suit; });
     return card == cards.end() ? nullptr : &*card;
 }
 

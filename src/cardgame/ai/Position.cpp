@@ -13,7 +13,8 @@ float ProbNoneOf(const Position& position, int wanted)
 {
     const int unseen = Rules::CardsInDeck - (int(position.hand.cards.size()) + position.thrown);
     float chance = 1;
-    for (int i = 0; i < int(position.userHand.cards.size()); ++i) chance *= 1 - float(wanted) / float(unseen - i);
+    for (int i = 0; i < int(position.userHand.cards.size()); ++i)
+        chance *= 1 - float(wanted) / float(unseen - i);
     return certain * chance;
 }
 
@@ -21,7 +22,8 @@ float ProbNoneOf(const Position& position, int wanted)
 
 bool Position::SeekMemory(std::string_view suit, int number) const
 {
-    return std::ranges::any_of(played, [&](const CardData& card) { return card.value == number && card.seed == suit; });
+    return std::ranges::any_of(
+        played, [&](const CardData& card) { return card.value == number && card.seed == suit; });
 }
 
 int Position::BriscoleOut() const
@@ -43,7 +45,8 @@ float Position::Prob_Player_No_Card() const
 float Position::Prob_No_Asso_And_Tre_Carico(const CardData& ofSuit) const
 {
     const auto lacks = [&](int number) {
-        return SeekMemory(ofSuit.seed, number) || hand.Find(ofSuit.seed, number) ? certain : Prob_Player_No_Card();
+        return SeekMemory(ofSuit.seed, number) || hand.Find(ofSuit.seed, number) ? certain
+                                                                                 : Prob_Player_No_Card();
     };
     return lacks(Rules::Ace) * lacks(Rules::Three) / certain;
 }

@@ -113,9 +113,10 @@ void GameManagerBriscola::GiveCardOnStart(bool firstPlayer)
             CCard& card = *DrawFor(side);
             card.setDepth(card.depth + 2 * pass);
             const float delay = float(2 * pass + (isUser != firstPlayer)) * stepAnimGiveCard;
-            CSetLayoutBriscola::AnimCardFaceDown(card, *SideOf(side).handSlots[pass],
-                                                 {durationAnimGiveSingleCard, delay, isUser ? &CCard::EndFinishAnimFromDeck1 : nullptr,
-                                                  HandleSounds::AUDIOEFFECTS::THROWCARD, HandleSounds::VOLUME_THROW_CARD});
+            CSetLayoutBriscola::AnimCardFaceDown(
+                card, *SideOf(side).handSlots[pass],
+                {durationAnimGiveSingleCard, delay, isUser ? &CCard::EndFinishAnimFromDeck1 : nullptr,
+                 HandleSounds::AUDIOEFFECTS::THROWCARD, HandleSounds::VOLUME_THROW_CARD});
         }
     }
     cardGameLayout->UpdateDeckCounter();
@@ -134,7 +135,8 @@ void GameManagerBriscola::SetEnableCardsUserInteractive(bool value)
 
 void GameManagerBriscola::EnableDisableShowPoints(bool enable)
 {
-    const bool shows = enable && Globals::SHOW_POINTS && Globals::CURRENT_GAME_MOD != Velmora::GameMod::Multiplayer;
+    const bool shows =
+        enable && Globals::SHOW_POINTS && Globals::CURRENT_GAME_MOD != Velmora::GameMod::Multiplayer;
     for (const int side : {PLAYER, FOE})
         if (const Ref<CPoints> counter = SideOf(side).points) counter->SetActive(shows && PointsOf(side) > 0);
 }

@@ -21,8 +21,24 @@ class Image;
 class GameManagerBriscola : public engine::Component {
 public:
     enum class STATES {
-        NONE, WAIT_PLAYER, GAME, THROWS_CARD, HANDWIN, WAIT_HANDWIN, GIVE_CARD, WAIT_GIVE_CARD, END_GAME, AI_TURN,
-        WAIT_DECK, WAIT_FOR_FULL_ROOM, NEXT_HAND, WAIT_NEXT_HAND, SELECTED_CARDS, UNDO, AI_TURN_ANSWER, REPLAY_FOE
+        NONE,
+        WAIT_PLAYER,
+        GAME,
+        THROWS_CARD,
+        HANDWIN,
+        WAIT_HANDWIN,
+        GIVE_CARD,
+        WAIT_GIVE_CARD,
+        END_GAME,
+        AI_TURN,
+        WAIT_DECK,
+        WAIT_FOR_FULL_ROOM,
+        NEXT_HAND,
+        WAIT_NEXT_HAND,
+        SELECTED_CARDS,
+        UNDO,
+        AI_TURN_ANSWER,
+        REPLAY_FOE
     };
     // The movement for `THROWS_CARD` and `HANDWIN`; for the two `AI_TURN`s, whether the computer chooses.
     using StepData = std::variant<std::monostate, Movement, bool>;
@@ -74,7 +90,8 @@ public:
         root.Add<Manager>().BuildTableObjects();
     }
 
-    // Records the state at once, and runs its step after `delayExecute` seconds, on the next frame at the earliest.
+    // Records the state at once, and runs its step after `delayExecute` seconds, on the next frame at the
+    // earliest.
     void SetState(STATES newState, float delayExecute = 0, StepData data = {});
 
     static Movement MovementOf(CCard& card, bool isUser, bool autoLaunch = false);
@@ -85,7 +102,10 @@ public:
 
     engine::Ref<CCard> GetCardFromName(std::string_view cardName) const;
     static std::string GetNameFather(const CCard& card) { return card.GetNode().Parent()->name; }
-    CSetLayoutBriscola::Side& SideOf(int side) const { return side == PLAYER ? cardGameLayout->user : cardGameLayout->foe; }
+    CSetLayoutBriscola::Side& SideOf(int side) const
+    {
+        return side == PLAYER ? cardGameLayout->user : cardGameLayout->foe;
+    }
     int& PointsOf(int side) { return playersPoint[side == PLAYER ? ARRAY_POS_PLAYER : ARRAY_POS_FOE]; }
 
     // The card of the other side's hand that the computer would lead or answer with; empty for an empty hand.
@@ -113,8 +133,8 @@ public:
     virtual void OnMovementUndone() {}
 
 protected:
-    // Setting up: `Initialize` once; then for each game `InitGame`, to which a mode adds the table and the deck,
-    // and `InitGame_2`.
+    // Setting up: `Initialize` once; then for each game `InitGame`, to which a mode adds the table and the
+    // deck, and `InitGame_2`.
     virtual void Initialize();
     virtual void InitGame();
     virtual void InitGame_2();

@@ -53,11 +53,13 @@ void GameManagerBriscola::GameOver()
 
     const bool won = PointsOf(PLAYER) > PointsOf(FOE);
     if (IsStory() || PointsOf(PLAYER) != PointsOf(FOE))
-        HandleSounds::instance->PlaySoundPreload(won ? HandleSounds::AUDIOEFFECTS::WIN : HandleSounds::AUDIOEFFECTS::LOOSE,
+        HandleSounds::instance->PlaySoundPreload(won ? HandleSounds::AUDIOEFFECTS::WIN
+                                                     : HandleSounds::AUDIOEFFECTS::LOOSE,
                                                  HandleSounds::instance->audioSource);
     const bool decided = IsMatchDecided();
     if (decided) SaveGame(won);
-    panel.UpdatePointsPage(decided ? PointsPage::TYPE_PAGE::END_GAME : PointsPage::TYPE_PAGE::ROUND, decided && !won);
+    panel.UpdatePointsPage(decided ? PointsPage::TYPE_PAGE::END_GAME : PointsPage::TYPE_PAGE::ROUND,
+                           decided && !won);
 
     panel.btContinue->OnClick.Add(this, &GameManagerBriscola::PressButtonContinue);
     panel.btExitMulti->OnClick.Add(this, &GameManagerBriscola::PressBtExitMulti);
@@ -154,8 +156,11 @@ WinPrize GameManagerBriscola::GetWinPrize() const
     const bool online = Globals::CURRENT_GAME_MOD == GameMod::Multiplayer;
     WinPrize prize = prizeWithoutTunables;
     if (const auto& coins = configs.coinsConfig)
-        prize.coins = configs.CoinsAtLevel(online ? coins->COINS_WIN_MULTI : coins->COINS_WIN_SINGLE, User::USER_LEVEL);
-    if (const auto& gems = configs.gemsConfig) prize.gems = online ? gems->GEMS_WIN_MULTI : gems->GEMS_WIN_SINGLE;
-    if (const auto& exp = configs.expConfig) prize.experience = online ? exp->EXP_MULTI_GAME_WON : exp->EXP_SINGLE_GAME_WON;
+        prize.coins =
+            configs.CoinsAtLevel(online ? coins->COINS_WIN_MULTI : coins->COINS_WIN_SINGLE, User::USER_LEVEL);
+    if (const auto& gems = configs.gemsConfig)
+        prize.gems = online ? gems->GEMS_WIN_MULTI : gems->GEMS_WIN_SINGLE;
+    if (const auto& exp = configs.expConfig)
+        prize.experience = online ? exp->EXP_MULTI_GAME_WON : exp->EXP_SINGLE_GAME_WON;
     return prize;
 }

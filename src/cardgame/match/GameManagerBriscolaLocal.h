@@ -11,7 +11,8 @@ protected:
     void setTurn(int id_player) override;
     void switchTurn(int id_player, float delay, bool gameRestart) override;
 
-    // For `InitGame`: an ended tournament's pop-ups, the table from `pathFileLayout`, a plain deck, `InitGame_2`.
+    // For `InitGame`: an ended tournament's pop-ups, the table from `pathFileLayout`, a plain deck,
+    // `InitGame_2`.
     void SetUpGame(std::string_view pathFileLayout);
     // For `InitTurn`: who leads by the parity of `TotGamePlayed`, remembered for the next run.
     void AlternateLead();

@@ -13,7 +13,8 @@ namespace {
 
 int LevelForLastResults()
 {
-    return Globals::DifficultyToAILevels(Globals::RecoveryDiffucltIA_Local(Globals::LOCAL_LAST_3_MATCH_RESULT));
+    return Globals::DifficultyToAILevels(
+        Globals::RecoveryDiffucltIA_Local(Globals::LOCAL_LAST_3_MATCH_RESULT));
 }
 
 int ExperienceOfAWin()
@@ -28,7 +29,8 @@ int ExperienceOfAWin()
 void GameManagerBriscolaSingle::RecoveryDifficultIA()
 {
     const bool forced = AIPlayerBriscola::IsForcedHigh(AIPlayerBriscola::forceHighSingle);
-    AI_LEVEL = Globals::SELECTED_DIFFICULTY = forced ? Globals::DifficultyToAILevels(AIPlayerBriscola::CASE_3) : LevelForLastResults();
+    AI_LEVEL = Globals::SELECTED_DIFFICULTY =
+        forced ? Globals::DifficultyToAILevels(AIPlayerBriscola::CASE_3) : LevelForLastResults();
 }
 
 void GameManagerBriscolaSingle::InitGame()
@@ -36,7 +38,8 @@ void GameManagerBriscolaSingle::InitGame()
     GameManagerBriscola::InitGame();
     if (gameInitialized) return;
     uiRoot->tableBottomUI->SetRightTextSingle();
-    SetUpGame(CSetLayoutBriscola::LayoutForScreen("singleBriscola", "singleBriscolaNotch", "ipad_SingleBriscola"));
+    SetUpGame(
+        CSetLayoutBriscola::LayoutForScreen("singleBriscola", "singleBriscolaNotch", "ipad_SingleBriscola"));
 }
 
 void GameManagerBriscolaSingle::SaveGame(int won)
@@ -46,8 +49,9 @@ void GameManagerBriscolaSingle::SaveGame(int won)
     const bool forced = AIPlayerBriscola::IsForcedHigh(AIPlayerBriscola::forceHighSingle);
     AI_LEVEL = Globals::SELECTED_DIFFICULTY = forced ? AIPlayerBriscola::LEVEL_HIGH : LevelForLastResults();
 
-    SendScore(JsonStringServices::FormatJsonScore(won, "Single", PointsOf(PLAYER), PointsOf(FOE), won ? PointsOf(PLAYER) : 0,
-                                                  User::USER_LEVEL, ExperienceOfAWin(), "", "", "", false, 0, true));
+    SendScore(JsonStringServices::FormatJsonScore(won, "Single", PointsOf(PLAYER), PointsOf(FOE),
+                                                  won ? PointsOf(PLAYER) : 0, User::USER_LEVEL,
+                                                  ExperienceOfAWin(), "", "", "", false, 0, true));
 }
 
 void GameManagerBriscolaSingle::FlowEndGame(bool isFinished, bool hasPlayerWin)

@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float beat = 0.1f;          // between one step and the next
-constexpr float trickOnShow = 0.4f;   // both cards lie on the desk
+constexpr float beat = 0.1f;        // between one step and the next
+constexpr float trickOnShow = 0.4f; // both cards lie on the desk
 constexpr float submitDelay = 0.2f;
 constexpr float replayDelay = 0.2f;
 constexpr int depthOfDrawn = 52, depthOfDesk = 100;
@@ -75,8 +75,9 @@ void GameManagerBriscola::ExecuteState(STATES newState, const StepData& data)
 Movement GameManagerBriscola::MovementOf(CCard& card, bool isUser, bool autoLaunch)
 {
     using enum MovementGameBriscola::MOV_TYPE;
-    return std::make_shared<MovementGameBriscola>(MovementGameBriscola{
-        isUser ? THROWED_PLAYER : THROWED_COMPUTER, isUser ? PLAYER : FOE, card, GetNameFather(card), autoLaunch});
+    return std::make_shared<MovementGameBriscola>(
+        MovementGameBriscola{isUser ? THROWED_PLAYER : THROWED_COMPUTER, isUser ? PLAYER : FOE, card,
+                             GetNameFather(card), autoLaunch});
 }
 
 void GameManagerBriscola::CardLaunch(Movement mov)
@@ -98,16 +99,19 @@ void GameManagerBriscola::ExecuteLaunchFoe(bool isBot, bool answer)
 
 std::string GameManagerBriscola::ChooseComputerCard(bool answer) const
 {
-    const AIPlayerBriscola::Table table{GetCardsStruct(cardGameLayout->foe.cards), GetCardsStruct(cardGameLayout->user.cards),
-                                        throwedCards, playersPoint[ARRAY_POS_PLAYER], playersPoint[ARRAY_POS_FOE]};
-    const std::string card = answer ? AI_Player.value().AI_Risponde(table, CardData(cardGameLayout->user.CardOnDesk()->cardName))
-                                    : AI_Player.value().AI_Gioca(table);
+    const AIPlayerBriscola::Table table{GetCardsStruct(cardGameLayout->foe.cards),
+                                        GetCardsStruct(cardGameLayout->user.cards), throwedCards,
+                                        playersPoint[ARRAY_POS_PLAYER], playersPoint[ARRAY_POS_FOE]};
+    const std::string card =
+        answer ? AI_Player.value().AI_Risponde(table, CardData(cardGameLayout->user.CardOnDesk()->cardName))
+               : AI_Player.value().AI_Gioca(table);
     return CheckValidCardAI(card) ? card : GetFirstAvailableCard();
 }
 
 bool GameManagerBriscola::CheckValidCardAI(std::string_view cardName) const
 {
-    return std::ranges::any_of(cardGameLayout->foe.cards, [&](const Ref<CCard>& card) { return card->cardName == cardName; });
+    return std::ranges::any_of(cardGameLayout->foe.cards,
+                               [&](const Ref<CCard>& card) { return card->cardName == cardName; });
 }
 
 std::string GameManagerBriscola::GetFirstAvailableCard() const
@@ -119,7 +123,8 @@ std::string GameManagerBriscola::GetFirstAvailableCard() const
 
 void GameManagerBriscola::ThrowComputerCard()
 {
-    if (CheckValidCardAI(COMPUTER_CARD)) SetState(STATES::THROWS_CARD, 0, MovementOf(*GetCardFromName(COMPUTER_CARD), false));
+    if (CheckValidCardAI(COMPUTER_CARD))
+        SetState(STATES::THROWS_CARD, 0, MovementOf(*GetCardFromName(COMPUTER_CARD), false));
 }
 
 void GameManagerBriscola::ThrowCard(const Movement& mov)
@@ -143,7 +148,8 @@ void GameManagerBriscola::HandleAnimCardThrowed(const Movement& mov)
     Quat tilted = side.deskSlot->Rotation();
     tilted.z += float(Random::Inclusive(-mostTiltSteps, mostTiltSteps)) * tiltStep;
     CSetLayoutBriscola::AnimCardTo(card, *side.deskSlot, glm::normalize(tilted),
-                                   {.duration = Speed(), .sound = HandleSounds::AUDIOEFFECTS::THROWCARD,
+                                   {.duration = Speed(),
+                                    .sound = HandleSounds::AUDIOEFFECTS::THROWCARD,
                                     .volume = HandleSounds::VOLUME_THROW_CARD});
     card.setDepth(depthOfDesk + card_desk_counter);
     std::erase(side.cards, mov->cardThrowed);
@@ -162,7 +168,9 @@ int GameManagerBriscola::HandWin(MovementGameBriscola& mov)
     lastCardThrowedPlayer = cardGameLayout->user.CardOnDesk();
     lastCardThrowedFoe = cardGameLayout->foe.CardOnDesk();
     const int leader = mov.owner == PLAYER ? FOE : PLAYER;
-    return mov.winner = Rules::AnswerWins(mov.cardOpponent->cardName, mov.cardThrowed->cardName, seed) ? mov.owner : leader;
+    return mov.winner = Rules::AnswerWins(mov.cardOpponent->cardName, mov.cardThrowed->cardName, seed)
+                            ? mov.owner
+                            : leader;
 }
 
 // The cards stay in their desk slots while they fly, and join the pile when they have landed.
@@ -171,7 +179,8 @@ void GameManagerBriscola::AnimHandWin(int winner)
     const CSetLayoutBriscola::Side& side = SideOf(winner);
     const float scale = side.pile->LocalScale().x / side.deskSlot->LocalScale().x;
     const TweenTransformParams onPile{side.pile->Position(), FromEuler({0, 180, 0}), {scale, scale, 1}};
-    const Ref<CCard> upper = lastCardThrowedPlayer->depth > lastCardThrowedFoe->depth ? lastCardThrowedPlayer : lastCardThrowedFoe;
+    const Ref<CCard> upper =
+        lastCardThrowedPlayer->depth > lastCardThrowedFoe->depth ? lastCardThrowedPlayer : lastCardThrowedFoe;
     for (const Ref<CCard>& card : {lastCardThrowedPlayer, lastCardThrowedFoe}) {
         card->setInteractive(false);
         card->setDepth(card == upper ? throwedCards : throwedCards - 1);
@@ -183,12 +192,14 @@ void GameManagerBriscola::AnimHandWin(int winner)
 
 void GameManagerBriscola::EndAnimWin()
 {
-    for (const Ref<CCard>& card : {lastCardThrowedPlayer, lastCardThrowedFoe}) card->GetNode().SetParent(*SideOf(lastHandWinner).pile);
+    for (const Ref<CCard>& card : {lastCardThrowedPlayer, lastCardThrowedFoe})
+        card->GetNode().SetParent(*SideOf(lastHandWinner).pile);
 }
 
 void GameManagerBriscola::RefershPoints(int winner)
 {
-    PointsOf(winner) += Rules::PointsOf(lastCardThrowedPlayer->cardName) + Rules::PointsOf(lastCardThrowedFoe->cardName);
+    PointsOf(winner) +=
+        Rules::PointsOf(lastCardThrowedPlayer->cardName) + Rules::PointsOf(lastCardThrowedFoe->cardName);
     SideOf(winner).points->SetPoint(PointsOf(winner));
     UpdateVisibleDeck(*SideOf(winner).pile);
     EnableDisableShowPoints(true);
@@ -202,8 +213,8 @@ void GameManagerBriscola::GiveCard(int winner)
         CSetLayoutBriscola::NearCardAfterGiveCard(SideOf(side));
         CCard& card = *((side == PLAYER ? closing.nextCardPlayer : closing.nextCardFoe) = DrawFor(side));
         card.setDepth(throwedCards + depthOfDrawn);
-        const CCard::Motion toUser{Speed(), beat, &CCard::EndFinishAnimFromDeck, HandleSounds::AUDIOEFFECTS::THROWCARD,
-                                   HandleSounds::VOLUME_THROW_CARD};
+        const CCard::Motion toUser{Speed(), beat, &CCard::EndFinishAnimFromDeck,
+                                   HandleSounds::AUDIOEFFECTS::THROWCARD, HandleSounds::VOLUME_THROW_CARD};
         CSetLayoutBriscola::AnimCardFaceDown(card, *SideOf(side).FirstEmptyHandSlot(),
                                              side == PLAYER ? toUser : CCard::Motion{Speed(), beat});
     }

@@ -62,7 +62,8 @@ void HandleUndoBriscola::UndoLastMovement()
     movList.pop_back();
     --Manager::throwedCards;
     gameManager->OnMovementUndone();
-    After(Table::GLOBAL_ANIMATION_SPEED + pauseAfterUndo, [this] { gameManager->SetState(Manager::STATES::GAME); });
+    After(Table::GLOBAL_ANIMATION_SPEED + pauseAfterUndo,
+          [this] { gameManager->SetState(Manager::STATES::GAME); });
 }
 
 // The loser's card goes back first, so that the winner's is on top again. The last one is the face-up trump.
@@ -96,7 +97,8 @@ void HandleUndoBriscola::UndoTrick(const MovementGameBriscola& mov)
     gameManager->EnableDisableShowPoints(true);
 
     const int leader = Other(mov.owner);
-    (leader == Manager::PLAYER ? gameManager->lastCardThrowedPlayer : gameManager->lastCardThrowedFoe) = mov.cardOpponent;
+    (leader == Manager::PLAYER ? gameManager->lastCardThrowedPlayer : gameManager->lastCardThrowedFoe) =
+        mov.cardOpponent;
     Table::AnimCardFaceUp(*mov.cardOpponent, *gameManager->SideOf(leader).deskSlot, Flight());
     mov.cardOpponent->setDepth(depthOnDesk);
     Table::NearCard(gameManager->SideOf(leader));
@@ -107,5 +109,6 @@ void HandleUndoBriscola::ReturnToHand(const MovementGameBriscola& mov)
     gameManager->SideOf(mov.owner).cards.push_back(mov.cardThrowed);
     mov.cardThrowed->setDepth(Manager::throwedCards + depthInHand);
     Node& slot = *gameManager->cardGameLayout->GetNode().Find(mov.namePosition);
-    (mov.owner == Manager::PLAYER ? Table::AnimCardFaceUp : Table::AnimCardFaceDown)(*mov.cardThrowed, slot, Flight());
+    (mov.owner == Manager::PLAYER ? Table::AnimCardFaceUp : Table::AnimCardFaceDown)(*mov.cardThrowed, slot,
+                                                                                     Flight());
 }

@@ -11,7 +11,8 @@ struct CardData {
 
     CardData() = default;
     explicit CardData(const std::string& cardName)
-        : name(cardName), seed(Rules::SuitOf(cardName)), value(Rules::NumberOf(cardName)), points(Rules::PointsOfNumber(value))
+        : name(cardName), seed(Rules::SuitOf(cardName)), value(Rules::NumberOf(cardName)),
+          points(Rules::PointsOfNumber(value))
     {
     }
 

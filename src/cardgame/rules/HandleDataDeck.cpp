@@ -26,8 +26,10 @@ constexpr std::array dealStarts{0, 10, 16, 22, 28, 34};
 Deck DrawAndShuffle(int shuffleFrom)
 {
     Deck deck = Rules::AllCards();
-    for (int i = 0; i < Rules::CardsInDeck; ++i) std::swap(deck[i], deck[Random::Below(i, Rules::CardsInDeck)]);
-    for (int i = Random::Inclusive(shuffleFrom, Rules::CardsInDeck) - 1; i > 0; --i) std::swap(deck[i], deck[Random::Below(0, i)]);
+    for (int i = 0; i < Rules::CardsInDeck; ++i)
+        std::swap(deck[i], deck[Random::Below(i, Rules::CardsInDeck)]);
+    for (int i = Random::Inclusive(shuffleFrom, Rules::CardsInDeck) - 1; i > 0; --i)
+        std::swap(deck[i], deck[Random::Below(0, i)]);
     return deck;
 }
 
@@ -55,7 +57,8 @@ int CheckSumCardsValuePlayer(const Deck& deck, int max)
 bool HasTooManyEarlyKings(const Deck& deck)
 {
     const auto isKing = [](const std::string& card) { return Rules::NumberOf(card) == Rules::CardsInSuit; };
-    return std::count_if(deck.begin() + 2 * Rules::CardsInHand, deck.begin() + dealStarts[1], isKing) > mostEarlyKings;
+    return std::count_if(deck.begin() + 2 * Rules::CardsInHand, deck.begin() + dealStarts[1], isKing) >
+           mostEarlyKings;
 }
 
 } // namespace
@@ -72,10 +75,12 @@ Deck HandleDataDeck::GenerateDecKSinglePlayer()
         const bool tooManyKings = HasTooManyEarlyKings(deck);
         const auto seven = std::ranges::find(deck, "denari7");
         const bool fellToUser = std::ranges::count(posPlayer, seven - deck.begin()) > 0;
-        if (currentSevenGold < 0 && !fellToUser) std::swap(*seven, deck[posPlayer[Random::Below(0, posPlayer.size())]]);
+        if (currentSevenGold < 0 && !fellToUser)
+            std::swap(*seven, deck[posPlayer[Random::Below(0, posPlayer.size())]]);
         if (tooManyKings) continue;
 
-        if (CheckSameCards(deck) <= MAX_NUM_SAME_CARDS && CheckSumCardsValuePlayer(deck, SUM_VALUE_MAX) == 0) {
+        if (CheckSameCards(deck) <= MAX_NUM_SAME_CARDS &&
+            CheckSumCardsValuePlayer(deck, SUM_VALUE_MAX) == 0) {
             if (currentSevenGold < 0)
                 ++currentSevenGold;
             else

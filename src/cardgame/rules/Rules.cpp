@@ -54,7 +54,8 @@ std::vector<std::string> AllCards()
 {
     std::vector<std::string> cards;
     for (const std::string_view suit : Suits)
-        for (int number = 1; number <= CardsInSuit; ++number) cards.push_back(std::string(suit) + std::to_string(number));
+        for (int number = 1; number <= CardsInSuit; ++number)
+            cards.push_back(std::string(suit) + std::to_string(number));
     return cards;
 }
 

@@ -18,7 +18,8 @@ constexpr float MARGIN = 0.04f;   // world units
 constexpr float flipShare = 0.5f; // of a motion's time
 constexpr float pauseAfterDeal = 0.2f;
 constexpr float delayOfPlay = 0.4f;
-constexpr Surface shadow{.radius = 6, .shadow = theme::black.WithAlpha(0.34f), .shadowBlur = 3.5f, .shadowDrop = 0.8f};
+constexpr Surface shadow{
+    .radius = 6, .shadow = theme::black.WithAlpha(0.34f), .shadowBlur = 3.5f, .shadowDrop = 0.8f};
 
 Quad& AddFace(Node& card, const char* name)
 {
@@ -117,7 +118,8 @@ void CCard::EndFinishAnimFromDeck1()
     if (slot.find("foe") != slot.npos) return;
     FlipCard();
     if (slot == "card_user_3" && GameManagerBriscola::PLAYER_HAND == GameManagerBriscola::PLAYER)
-        Invoke(&CCard::EndAnimOnStart, CSetLayoutBriscola::GLOBAL_ANIMATION_SPEED * flipShare + pauseAfterDeal);
+        Invoke(&CCard::EndAnimOnStart,
+               CSetLayoutBriscola::GLOBAL_ANIMATION_SPEED * flipShare + pauseAfterDeal);
 }
 
 void CCard::EndAnimOnStart()

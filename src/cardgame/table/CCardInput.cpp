@@ -24,7 +24,8 @@ void CCardInput::HandleTouch()
 {
     const std::optional<Touch>& touch = Input::CurrentTouch();
     if (!touch) return;
-    if (touch->phase == Touch::Phase::Began) touchedCard = touch->onWidget ? nullptr : CardAt(touch->position);
+    if (touch->phase == Touch::Phase::Began)
+        touchedCard = touch->onWidget ? nullptr : CardAt(touch->position);
     if (touch->phase != Touch::Phase::Ended) return;
 
     const Ref<CCard> card = std::exchange(touchedCard, nullptr);

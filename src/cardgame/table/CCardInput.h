@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
 
 class CCard;
 
@@ -9,7 +9,7 @@ class CCard;
 // Every mode's table uses it as it is.
 class CCardInput : public engine::Component {
 public:
-    static inline bool lockInput = false;           // the user may not play now
+    static inline bool lockInput = false; // the user may not play now
     static inline bool ChatIsOpen = false;
     static inline bool ENABLE_INPUT_GENERAL = true; // off while a menu covers the table
 

@@ -39,7 +39,8 @@ void CLayoutLoader::ProcessData(std::string_view textData)
         if (Contains(line, "screen")) {
             const std::vector<std::string> sides = Split(line, PARAMSEPARATOR, EmptyPieces::Keep);
             const auto values = Split(sides.size() >= 2 ? sides[1] : "", VALUESEPARATOR, EmptyPieces::Keep);
-            if (values.size() >= 2) ScreenSize = ParseAxes({values[0], values[1]}, Vec3(0), "Error screen size");
+            if (values.size() >= 2)
+                ScreenSize = ParseAxes({values[0], values[1]}, Vec3(0), "Error screen size");
             continue;
         }
         const std::vector<std::string> fields = Split(Trim(line), FIELDSEPARATOR, EmptyPieces::Keep);
@@ -51,9 +52,11 @@ void CLayoutLoader::ProcessData(std::string_view textData)
 
 Vec3 CLayoutLoader::String2Vector(std::string_view field, float defaultZ)
 {
-    const auto pieces = Split(field.substr(field.find(PARAMSEPARATOR) + 1), VALUESEPARATOR, EmptyPieces::Keep);
+    const auto pieces =
+        Split(field.substr(field.find(PARAMSEPARATOR) + 1), VALUESEPARATOR, EmptyPieces::Keep);
     const Vec3 fallback{0, 0, defaultZ};
-    return pieces.size() == 2 || pieces.size() == 3 ? ParseAxes(pieces, fallback, "Error String2Vector") : fallback;
+    return pieces.size() == 2 || pieces.size() == 3 ? ParseAxes(pieces, fallback, "Error String2Vector")
+                                                    : fallback;
 }
 
 int CLayoutLoader::String2Int(std::string_view field, int defaultV)

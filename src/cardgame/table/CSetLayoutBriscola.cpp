@@ -24,12 +24,22 @@ constexpr int shownInDeck = 8;
 constexpr int depthUnderDeck = 11;
 constexpr float faceDown = 180;
 
-constexpr Surface pointsPlate{.top = theme::brassLight, .bottom = theme::brass, .radius = theme::round,
-                              .border = theme::brassDark, .borderWidth = 1.5f,
-                              .shadow = theme::black.WithAlpha(0.4f), .shadowBlur = 4, .shadowDrop = 2};
-constexpr Surface deckPlate{.top = theme::walnutLight, .bottom = theme::walnut, .radius = theme::round,
-                            .border = theme::brassLight, .borderWidth = 2,
-                            .shadow = theme::black.WithAlpha(0.5f), .shadowBlur = 4, .shadowDrop = 2};
+constexpr Surface pointsPlate{.top = theme::brassLight,
+                              .bottom = theme::brass,
+                              .radius = theme::round,
+                              .border = theme::brassDark,
+                              .borderWidth = 1.5f,
+                              .shadow = theme::black.WithAlpha(0.4f),
+                              .shadowBlur = 4,
+                              .shadowDrop = 2};
+constexpr Surface deckPlate{.top = theme::walnutLight,
+                            .bottom = theme::walnut,
+                            .radius = theme::round,
+                            .border = theme::brassLight,
+                            .borderWidth = 2,
+                            .shadow = theme::black.WithAlpha(0.5f),
+                            .shadowBlur = 4,
+                            .shadowDrop = 2};
 
 // Its own angles, with `z` about the view axis.
 void Turn(CCard& card, float z)
@@ -41,7 +51,8 @@ void Turn(CCard& card, float z)
 
 CSetLayoutBriscola::Slot CSetLayoutBriscola::Side::FirstEmptyHandSlot() const
 {
-    const auto empty = std::ranges::find_if(handSlots, [](const Slot& slot) { return slot->ChildCount() == 0; });
+    const auto empty =
+        std::ranges::find_if(handSlots, [](const Slot& slot) { return slot->ChildCount() == 0; });
     return empty == handSlots.end() ? handSlots.back() : *empty;
 }
 
@@ -50,10 +61,13 @@ void CSetLayoutBriscola::OnCreate()
     LoaderDeck::OnSuccessLoadDeck.Add(this, &CSetLayoutBriscola::ChangeDeck);
 }
 
-std::string CSetLayoutBriscola::LayoutForScreen(std::string_view phone, std::string_view notch, std::string_view tablet)
+std::string CSetLayoutBriscola::LayoutForScreen(std::string_view phone, std::string_view notch,
+                                                std::string_view tablet)
 {
     const bool hasNotch = Screen::GetShape().safeTop + Screen::GetShape().safeBottom > notchPixels;
-    return fmt::format("ConfigLayout/{}", hasNotch ? notch : ConstantsApp::RATIO_SCREEN_PORTRAIT > tabletRatio ? tablet : phone);
+    return fmt::format("ConfigLayout/{}", hasNotch                                            ? notch
+                                          : ConstantsApp::RATIO_SCREEN_PORTRAIT > tabletRatio ? tablet
+                                                                                              : phone);
 }
 
 float CSetLayoutBriscola::CorrectionRatio(float ratio)
@@ -73,7 +87,8 @@ void CSetLayoutBriscola::CreateTable(std::string_view pathFileLayout)
 
 void CSetLayoutBriscola::BuildTable(const CLayoutLoader& loader)
 {
-    const float ratio = CorrectionRatio(loader.ScreenSize.y / loader.ScreenSize.x - Screen::Size().y / Screen::Size().x + 1);
+    const float ratio =
+        CorrectionRatio(loader.ScreenSize.y / loader.ScreenSize.x - Screen::Size().y / Screen::Size().x + 1);
     const auto place = [&](const std::string& name) -> Node& {
         const TLayoutObject& entry = loader.layoutData.at(name);
         Node& node = GetNode().AddChild(name);
@@ -84,7 +99,8 @@ void CSetLayoutBriscola::BuildTable(const CLayoutLoader& loader)
     };
     const auto buildSide = [&](const std::string& owner, const std::string& deskSlot) {
         Side side{.deskSlot = place(deskSlot), .pile = place("deck_" + owner)};
-        for (int i = 0; i < Rules::CardsInHand; ++i) side.handSlots[i] = place(fmt::format("card_{}_{}", owner, i + 1));
+        for (int i = 0; i < Rules::CardsInHand; ++i)
+            side.handSlots[i] = place(fmt::format("card_{}_{}", owner, i + 1));
         side.points = CPoints::Create(place("points_" + owner), pointsPlate, theme::ink);
         side.points->SetActive(false);
         return side;
@@ -168,13 +184,17 @@ void CSetLayoutBriscola::Respace(const Side& side, bool closesUp)
         return Turn(card, 0);
     }
 
-    const std::array held{side.handSlots[0]->GetInChildren<CCard>(), side.handSlots[1]->GetInChildren<CCard>(),
+    const std::array held{side.handSlots[0]->GetInChildren<CCard>(),
+                          side.handSlots[1]->GetInChildren<CCard>(),
                           side.handSlots[2]->GetInChildren<CCard>()};
-    if (side.cards.size() != 2 || std::ranges::count_if(held, [](const Ref<CCard>& card) { return bool(card); }) != 2) return;
+    if (side.cards.size() != 2 ||
+        std::ranges::count_if(held, [](const Ref<CCard>& card) { return bool(card); }) != 2)
+        return;
     float towardsSide = -(middle.x - first.x) / 2;
     for (std::size_t i = 0; i < held.size(); ++i) {
         if (!held[i]) continue;
-        held[i]->DeferredAnimCardFluid(closesUp ? Vec3(middle.x + towardsSide, first.y, first.z) : side.handSlots[i]->Position());
+        held[i]->DeferredAnimCardFluid(closesUp ? Vec3(middle.x + towardsSide, first.y, first.z)
+                                                : side.handSlots[i]->Position());
         towardsSide = -towardsSide;
     }
     if (held[1]) Turn(*held[1], closesUp ? -(held[0] ? held[0] : held[2])->GetNode().Angles().z : 0);

@@ -36,7 +36,8 @@ public:
     engine::Ref<CPoints> deckCounter;
 
     // The layout file for this screen, out of a mode's three.
-    static std::string LayoutForScreen(std::string_view phone, std::string_view notch, std::string_view tablet);
+    static std::string LayoutForScreen(std::string_view phone, std::string_view notch,
+                                       std::string_view tablet);
     static float CorrectionRatio(float ratio);
 
     void CreateTable(std::string_view pathFileLayout);
@@ -52,7 +53,8 @@ public:
     // Each hands the card to `slot` and flies it there.
     static void AnimCardFaceDown(CCard& card, engine::Node& slot, const CCard::Motion& motion);
     static void AnimCardFaceUp(CCard& card, engine::Node& slot, const CCard::Motion& motion);
-    static void AnimCardTo(CCard& card, engine::Node& slot, engine::Quat rotation, const CCard::Motion& motion);
+    static void AnimCardTo(CCard& card, engine::Node& slot, engine::Quat rotation,
+                           const CCard::Motion& motion);
 
     // Closes up a hand that a card has left, and spreads it again before one comes.
     static void NearCard(const Side& side) { Respace(side, true); }

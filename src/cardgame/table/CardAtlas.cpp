@@ -14,13 +14,15 @@ using namespace engine;
 CardAtlas CardAtlas::OfSelectedDeck()
 {
     if (!Globals::DECK_TEXTURE)
-        Globals::DECK_TEXTURE = Texture::FromTrustedBytes(Util::DecodeToByte(Resources::LoadText("Cards/cardsFile")).value_or(""));
+        Globals::DECK_TEXTURE = Texture::FromTrustedBytes(
+            Util::DecodeToByte(Resources::LoadText("Cards/cardsFile")).value_or(""));
     if (!CardAtlas(nullptr, Globals::DECK_UV).IsComplete())
         Globals::DECK_UV = Util::DecodeToString(Resources::LoadText("Cards/cards_uv"));
     return {Globals::DECK_TEXTURE, Globals::DECK_UV};
 }
 
-CardAtlas::CardAtlas(std::shared_ptr<const Texture> texture, std::string_view uv) : texture(std::move(texture))
+CardAtlas::CardAtlas(std::shared_ptr<const Texture> texture, std::string_view uv)
+    : texture(std::move(texture))
 {
     for (const std::string& line : Split(uv, '\n')) {
         const std::vector<std::string> sides = Split(line, '=');
@@ -36,7 +38,8 @@ CardAtlas::CardAtlas(std::shared_ptr<const Texture> texture, std::string_view uv
 bool CardAtlas::IsComplete() const
 {
     return rectsSprite.contains(backName) &&
-           std::ranges::all_of(Rules::AllCards(), [this](const std::string& card) { return rectsSprite.contains(card); });
+           std::ranges::all_of(Rules::AllCards(),
+                               [this](const std::string& card) { return rectsSprite.contains(card); });
 }
 
 Sprite CardAtlas::SpriteOf(const std::string& name) const

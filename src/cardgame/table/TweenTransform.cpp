@@ -14,14 +14,15 @@ void TweenTransformParams::ApplyTo(Node& node) const
     node.SetLocalScale(localScale);
 }
 
-void TweenTransform::Begin(float duration, const TweenTransformParams& from, const TweenTransformParams& to, float delay,
-                           std::function<void()> whenFinished)
+void TweenTransform::Begin(float duration, const TweenTransformParams& from, const TweenTransformParams& to,
+                           float delay, std::function<void()> whenFinished)
 {
     StopAllRoutines();
     if (duration <= 0) return to.ApplyTo(GetNode());
     from.ApplyTo(GetNode());
     const auto step = [this, from, to](float f) {
-        const TweenTransformParams between{glm::mix(from.position, to.position, f), glm::slerp(from.rotation, to.rotation, f),
+        const TweenTransformParams between{glm::mix(from.position, to.position, f),
+                                           glm::slerp(from.rotation, to.rotation, f),
                                            glm::mix(from.localScale, to.localScale, f)};
         between.ApplyTo(GetNode());
     };

@@ -15,8 +15,8 @@ struct TweenTransformParams {
 // Moves its node between two poses, in game time.
 class TweenTransform : public engine::Component {
 public:
-    // Replaces the motion that is under way. Without a duration the node is at `to` at once, and `whenFinished`
-    // is not called.
+    // Replaces the motion that is under way. Without a duration the node is at `to` at once, and
+    // `whenFinished` is not called.
     void Begin(float duration, const TweenTransformParams& from, const TweenTransformParams& to, float delay,
                std::function<void()> whenFinished);
 };

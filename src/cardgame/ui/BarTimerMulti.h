@@ -2,7 +2,8 @@
 
 #include "engine/ui/Kit.h"
 
-// The time that a side of an online match has left for its card. When it is over, the match plays for that side.
+// The time that a side of an online match has left for its card. When it is over, the match plays for that
+// side.
 class BarTimerMulti : public engine::Component {
 public:
     enum class TYPE_PLAYER { PLAYER, FOE };

@@ -15,7 +15,8 @@ void EndGameMenu::OnEnable()
 void EndGameMenu::UpdatePointsPage(PointsPage::TYPE_PAGE typePage, bool isLost)
 {
     pointsPage->SetPointsPage(scoreData, isLost);
-    const bool offersRevenge = Globals::CURRENT_GAME_MOD == GameMod::Multiplayer && typePage == PointsPage::TYPE_PAGE::END_GAME && isLost;
+    const bool offersRevenge = Globals::CURRENT_GAME_MOD == GameMod::Multiplayer &&
+                               typePage == PointsPage::TYPE_PAGE::END_GAME && isLost;
     btContinue->SetActive(!offersRevenge);
     containerButtonsMulti->SetActive(offersRevenge);
     btChallenge->interactable = GameManagerBriscola::instance->CanRematch();

@@ -22,8 +22,10 @@ OpponentPortrait& OpponentPortrait::Build(ui::Parent parent, float size)
     const auto whole = ui::Stack(parent).Name("portrait").Size(size);
     OpponentPortrait& portrait = whole.Node().Add<OpponentPortrait>();
     portrait.containerAvatar = ui::Stack(whole);
-    portrait.imgAvatar =
-        ui::Picture(portrait.containerAvatar, UI_Manager::AVATAR_PLACEHOLDER).Size(size * pictureShare).Cover().Rounded(theme::round);
+    portrait.imgAvatar = ui::Picture(portrait.containerAvatar, UI_Manager::AVATAR_PLACEHOLDER)
+                             .Size(size * pictureShare)
+                             .Cover()
+                             .Rounded(theme::round);
     portrait.corniceAvatar = ui::Picture(portrait.containerAvatar, "Frames/brass");
     portrait.containerBoss = ui::Stack(whole).Hidden();
     return portrait;
@@ -50,6 +52,7 @@ void OpponentPortrait::Show()
         imgAvatar->sprite = opponent->Avatar;
     else if (!isStory && Globals::FOE_AVATAR)
         imgAvatar->sprite = Globals::FOE_AVATAR;
-    if (const auto frame = frameOfWorld.find(Player::Instance.WorldID.Value()); isStory && frame != frameOfWorld.end())
+    if (const auto frame = frameOfWorld.find(Player::Instance.WorldID.Value());
+        isStory && frame != frameOfWorld.end())
         corniceAvatar->sprite = engine::LoadSprite(frame->second);
 }

@@ -14,7 +14,8 @@ public:
     };
 
     engine::Ref<OpponentPortrait> portrait;
-    engine::Ref<ui::Label> labeltitle, labelLost, labelPointsYou, labelPointsFoe, labelWinYou, labelWinFoe, labelStoryRules;
+    engine::Ref<ui::Label> labeltitle, labelLost, labelPointsYou, labelPointsFoe, labelWinYou, labelWinFoe,
+        labelStoryRules;
     engine::Ref<ui::Box> goLost, tileYou, tileFoe;
 
     static PointsPage& Build(ui::Parent column);

@@ -13,7 +13,10 @@ constexpr float pointsSize = 56;
 ui::Piece<ui::Box> PointsTile(ui::Parent row, const char* whoKey, engine::Ref<ui::Label>& points)
 {
     const auto tile = ui::Column(row).Grow().Padding(theme::gapSmall, theme::gap);
-    ui::Text(tile, theme::overline, engine::Utf8::ToUpper(Tr(whoKey))).FontSize(theme::caption.size).Centered().OneLine();
+    ui::Text(tile, theme::overline, engine::Utf8::ToUpper(Tr(whoKey)))
+        .FontSize(theme::caption.size)
+        .Centered()
+        .OneLine();
     points = ui::Text(tile, theme::display).FontSize(pointsSize).TextColor(theme::ivory).Centered().OneLine();
     return tile;
 }

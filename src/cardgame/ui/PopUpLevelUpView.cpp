@@ -19,9 +19,15 @@ void PopUpLevelUp::Build(engine::Node& root)
     popUp.audioSource = popUp.GetNode().Add<engine::AudioSource>();
 
     const auto medal = view::Spotlight(card.content, medalSize);
-    ui::Stack(medal).Margin(theme::gapSmall, theme::gapSmall).Surface({theme::redLight, theme::redDark, theme::round});
+    ui::Stack(medal)
+        .Margin(theme::gapSmall, theme::gapSmall)
+        .Surface({theme::redLight, theme::redDark, theme::round});
     ui::Picture(medal, "Frames/gold");
-    popUp.textLevel = ui::Text(medal, theme::display).FontSize(levelSize).TextColor(theme::ivory).Centered().OneLine()
+    popUp.textLevel = ui::Text(medal, theme::display)
+                          .FontSize(levelSize)
+                          .TextColor(theme::ivory)
+                          .Centered()
+                          .OneLine()
                           .Margin(theme::gapLarge, 0);
     ui::Text(card.content, theme::heading, Tr("MESSAGE_LEVEL_UP")).Centered();
 
@@ -33,7 +39,8 @@ void PopUpLevelUp::Build(engine::Node& root)
 
     popUp.btContinue = ui::TextButton(card.content, "btContinue", theme::primaryButton, Tr("Continue"))
                            .OnClick(popUp, &PopUpLevelUp::CallbackPressBtContinue);
-    const view::ButtonPair online = view::Buttons(card.content, "btExitMulti", "BT_EXIT_MULTI", "btChallengeMulti", "PLAY_AGAIN");
+    const view::ButtonPair online =
+        view::Buttons(card.content, "btExitMulti", "BT_EXIT_MULTI", "btChallengeMulti", "PLAY_AGAIN");
     popUp.containerButtonsMulti = online.row;
     online.plain.OnClick(popUp, &PopUpLevelUp::CallbackPressBtExit);
     popUp.btChallengeMulti = online.main.OnClick(popUp, &PopUpLevelUp::CallbackPressBtChallenge);

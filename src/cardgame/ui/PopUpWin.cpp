@@ -51,7 +51,8 @@ void PopUpWin::ShowStar(WinPrize::Star star)
     if (star == WinPrize::Star::EarnedBefore) starImage->sprite = LoadSprite("Items/star");
     if (star != WinPrize::Star::EarnedNow) return;
     starAnim->Play("popWinStory");
-    HandleSounds::instance->PlaySoundPreload(HandleSounds::AUDIOEFFECTS::NEXT_LEVEL_STORY, audioSource, starSoundDelay);
+    HandleSounds::instance->PlaySoundPreload(HandleSounds::AUDIOEFFECTS::NEXT_LEVEL_STORY, audioSource,
+                                             starSoundDelay);
 }
 
 // A level-up follows this pop-up, and then has the buttons that lead on.
@@ -105,8 +106,9 @@ void PopUpWin::CallbackFailVideoReward(int, const std::string&)
 
 Routine PopUpWin::CountUp(Ref<ui::Label> label, int from, int extra, int steps, float stepTime)
 {
-    Animate({float(steps) * stepTime + countDelay},
-            [label](float t) { label->GetNode().SetLocalScale(1 + swell * std::sin(t * std::numbers::pi_v<float>)); });
+    Animate({float(steps) * stepTime + countDelay}, [label](float t) {
+        label->GetNode().SetLocalScale(1 + swell * std::sin(t * std::numbers::pi_v<float>));
+    });
     co_await Wait(firstStepDelay);
     for (int step = 1; step <= steps; ++step) {
         label->SetText(Util::ConvertCoinsIntToString(from + step * (extra / steps)));

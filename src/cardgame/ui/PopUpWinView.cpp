@@ -28,13 +28,17 @@ void PopUpWin::Build(Node& root)
     const auto picture = view::Spotlight(card.content, pictureSize);
     popUp.crown = ui::Picture(picture, "Items/crown");
     popUp.portrait = OpponentPortrait::Build(picture, pictureSize);
-    const auto star = ui::Picture(picture, "Items/star_empty").Size(starSize).Anchor(ui::anchor::BottomRight, starOverhang).Hidden();
+    const auto star = ui::Picture(picture, "Items/star_empty")
+                          .Size(starSize)
+                          .Anchor(ui::anchor::BottomRight, starOverhang)
+                          .Hidden();
     popUp.starImage = star;
     popUp.starAnim = star.Node().Add<Animator>();
-    popUp.starAnim->Define("popWinStory", {starFlight, [star, earned = LoadSprite("Items/star")](float t) {
-                                               star->sprite = earned;
-                                               star.Node().SetLocalScale(std::lerp(starEntranceScale, 1.f, t));
-                                           }});
+    popUp.starAnim->Define("popWinStory",
+                           {starFlight, [star, earned = LoadSprite("Items/star")](float t) {
+                                star->sprite = earned;
+                                star.Node().SetLocalScale(std::lerp(starEntranceScale, 1.f, t));
+                            }});
 
     popUp.textWin = view::Ribbon(card.content, Tr("YOU_WIN!"));
     popUp.textPoints = ui::Text(card.content, theme::heading).Centered().OneLine();
@@ -46,11 +50,13 @@ void PopUpWin::Build(Node& root)
 
     popUp.btContinue = ui::TextButton(card.content, "btContinue", theme::primaryButton, Tr("Continue"))
                            .OnClick(popUp, &PopUpWin::CallbackPressBtContinue);
-    const view::ButtonPair online = view::Buttons(card.content, "btExitMulti", "BT_EXIT_MULTI", "btChallengeMulti", "PLAY_AGAIN");
+    const view::ButtonPair online =
+        view::Buttons(card.content, "btExitMulti", "BT_EXIT_MULTI", "btChallengeMulti", "PLAY_AGAIN");
     popUp.containerButtonsMulti = online.row;
     online.plain.OnClick(popUp, &PopUpWin::CallbackPressBtExit);
     popUp.btChallengeMulti = online.main.OnClick(popUp, &PopUpWin::CallbackPressBtChallenge);
-    const view::ButtonPair doubling = view::Buttons(card.content, "btContinue", "Continue", "btDouble", "TEXT_BT_DOUBLE");
+    const view::ButtonPair doubling =
+        view::Buttons(card.content, "btContinue", "Continue", "btDouble", "TEXT_BT_DOUBLE");
     popUp.containerButtonsDouble = doubling.row;
     doubling.plain.OnClick(popUp, &PopUpWin::CallbackPressBtContinue);
     popUp.btDouble = doubling.main;

@@ -19,7 +19,11 @@ ui::Piece<ui::Label> Ribbon(ui::Parent column, std::string text)
 {
     const auto ribbon = ui::Stack(column).Aspect(ribbonAspect);
     ui::Picture(ribbon, "Items/ribbon");
-    return ui::Text(ribbon, theme::title, std::move(text)).TextColor(theme::ivory).Centered().OneLine().Margin(ribbonFace);
+    return ui::Text(ribbon, theme::title, std::move(text))
+        .TextColor(theme::ivory)
+        .Centered()
+        .OneLine()
+        .Margin(ribbonFace);
 }
 
 ui::Piece<ui::Box> Spotlight(ui::Parent column, float size)
@@ -40,7 +44,8 @@ ui::Piece<ui::Box> Spotlight(ui::Parent column, float size)
 
 ui::Piece<ui::Label> RewardTile(ui::Parent row, std::string_view picture)
 {
-    const auto tile = ui::Column(row, theme::gapTiny).Grow().Surface(theme::well).Padding(theme::gapTiny, theme::gapSmall);
+    const auto tile =
+        ui::Column(row, theme::gapTiny).Grow().Surface(theme::well).Padding(theme::gapTiny, theme::gapSmall);
     ui::Picture(tile, picture).Size(rewardSize);
     return ui::Text(tile, theme::number).Centered().OneLine();
 }

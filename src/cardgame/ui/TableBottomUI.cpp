@@ -48,7 +48,8 @@ void TableBottomUI::OnTurnIndicator(bool active)
 
 void TableBottomUI::SetRightTextSingle()
 {
-    const auto won = GameManagerBriscola::instance ? GameManagerBriscola::instance->playersWon : std::array{0, 0};
+    const auto won =
+        GameManagerBriscola::instance ? GameManagerBriscola::instance->playersWon : std::array{0, 0};
     rightText->SetText(fmt::format("{}\n{} - {}", Tr("MATCH_WON"), won[0], won[1]));
 }
 

@@ -17,8 +17,15 @@ constexpr float rightTextWidth = 140;
 void TableBottomUI::Build(engine::Node& root)
 {
     TableBottomUI& bar = root.Add<TableBottomUI>();
-    const auto frame = ui::Stack(ui::MakeCanvas(root, layer::Bars).SafeArea()).Dock(ui::anchor::Bottom).Height(barHeight).BlockTouches();
-    ui::Stack(frame).Dock(ui::anchor::Bottom).Pivot(ui::anchor::Top).Height(overscan).Surface({theme::walnut});
+    const auto frame = ui::Stack(ui::MakeCanvas(root, layer::Bars).SafeArea())
+                           .Dock(ui::anchor::Bottom)
+                           .Height(barHeight)
+                           .BlockTouches();
+    ui::Stack(frame)
+        .Dock(ui::anchor::Bottom)
+        .Pivot(ui::anchor::Top)
+        .Height(overscan)
+        .Surface({theme::walnut});
     ui::Stack(frame).Surface({theme::walnutLight, theme::walnut});
     ui::Stack(frame).Dock(ui::anchor::Top).Height(trimHeight).Surface({theme::brass, theme::brassDark});
 
@@ -31,7 +38,12 @@ void TableBottomUI::Build(engine::Node& root)
     bar.barTimerMulti = BarTimerMulti::Build(row, BarTimerMulti::TYPE_PLAYER::PLAYER);
     const auto badge = ui::Stack(row).Surface(theme::filling).Padding(theme::gap, theme::gapTiny).Hidden();
     bar.turnIndicator = badge;
-    bar.labelTurn = ui::Text(badge, theme::brassButton.text, Tr("YOUR_TURN")).FontSize(theme::caption.size).OneLine();
-    bar.rightText = ui::Text(row, theme::strong).FontSize(theme::caption.size).TextColor(theme::brassLight).Centered().MaxWidth(rightTextWidth);
+    bar.labelTurn =
+        ui::Text(badge, theme::brassButton.text, Tr("YOUR_TURN")).FontSize(theme::caption.size).OneLine();
+    bar.rightText = ui::Text(row, theme::strong)
+                        .FontSize(theme::caption.size)
+                        .TextColor(theme::brassLight)
+                        .Centered()
+                        .MaxWidth(rightTextWidth);
     bar.accessories = ui::Row(row, theme::gapSmall);
 }

@@ -64,7 +64,8 @@ void TableTopUI::OpenPopUpPlayerProfile()
     const auto* opponent = OpponentPortrait::CurrentOpponent();
     if (!IsOnline() || !opponent) return;
     UI_ManagerTable::instance->OpenWaitOverlay();
-    UI_ManagerTable::instance->CreatePopUpPlayerProfile({opponent->Id, profileSortOrder}, "popUpPlayerProfile");
+    UI_ManagerTable::instance->CreatePopUpPlayerProfile({opponent->Id, profileSortOrder},
+                                                        "popUpPlayerProfile");
 }
 
 void TableTopUI::OnReceiveMessage(bool chatIsOpen, const std::string&, const std::string& message)
@@ -74,7 +75,8 @@ void TableTopUI::OnReceiveMessage(bool chatIsOpen, const std::string&, const std
         textComiChat->SetText("");
         return ShowComicMessage();
     }
-    listMessageComics.push_back(Util::CutOffString(engine::ReplaceAll(message, "\n", " ") + ' ', longestBalloon));
+    listMessageComics.push_back(
+        Util::CutOffString(engine::ReplaceAll(message, "\n", " ") + ' ', longestBalloon));
     if (listMessageComics.size() == 1) ShowComicMessage();
 }
 

@@ -37,8 +37,10 @@ void PlayerTitle::SetElement(const JsonView& userTitleObject, int sizeX)
 {
     const int wins = userTitleObject["count"].IntOr(0);
     if (wins <= 0) return SetElement(ConstantsApp::T_PRINCIPIANTI, ConfigTorneo::DEFAULT_TITLE, 0, sizeX);
-    const auto tier = ConfigTorneo::dictDataTorneo.find(ConfigTorneo::CodeOf(userTitleObject["type"].TextOr()));
-    if (tier != ConfigTorneo::dictDataTorneo.end()) SetElement(tier->first, TitleOf(tier->second), wins, sizeX);
+    const auto tier =
+        ConfigTorneo::dictDataTorneo.find(ConfigTorneo::CodeOf(userTitleObject["type"].TextOr()));
+    if (tier != ConfigTorneo::dictDataTorneo.end())
+        SetElement(tier->first, TitleOf(tier->second), wins, sizeX);
 }
 
 void PlayerTitle::SetElement(const std::string& tCode, std::string text, int wins, int sizeX)

@@ -4,7 +4,8 @@
 
 class JsonView;
 
-// The title under a player's name: the trophy of a tournament tier with the number of wins, or the default title.
+// The title under a player's name: the trophy of a tournament tier with the number of wins, or the default
+// title.
 class PlayerTitle : public engine::Component {
 public:
     int count = 0;

@@ -1,9 +1,9 @@
 #include "shell/widgets/NavigationBar.h"
 
+#include "cardgame/table/CCardInput.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
 #include "state/ConstantsApp.h"
-#include "cardgame/table/CCardInput.h"
 
 using engine::Ref;
 
