@@ -1,8 +1,10 @@
+#include "cardgame/table/CCardInput.h"
 #include "screens/LevelProgress.h"
 #include "screens/ScreensFixture.h"
 #include "screens/home/HomeMenu.h"
 #include "state/User.h"
 #include "state/config/ConfigLevelExp.h"
+#include "support/Playing.h"
 
 using testing::ElementsAre;
 
@@ -41,6 +43,48 @@ TEST_F(Home, APlayerWhoPrefersOnlinePlayStartsThere)
 
     Press({"btPlay"});
     EXPECT_THAT(OpenMenus(), ElementsAre("MultiplayerMenu"));
+}
+
+TEST_F(Home, OnlyStaleUserInfoIsRefreshedOnTheWayToTheStory)
+{
+    StartAtHome();
+    Press({"next"});
+    game->Run("link off");
+    User::LAST_TIMESTAMP = Util::ConvertToEpochDate(Util::Now()) - 151;
+    game->Tap("btPlay");
+    game->WaitForText("Story mode needs a connection");
+    Press({"btOk"});
+    EXPECT_THAT(OpenMenus(), ElementsAre("HomeMenu"));
+
+    User::LAST_TIMESTAMP = Util::ConvertToEpochDate(Util::Now()) - 150;
+    Manager().homeMenu->PressBtPlay();
+    game->Wait(0.5);
+    EXPECT_FALSE(game->HasMenu("Error") || game->HasMenu("PopUpLoadingMenu"));
+}
+
+TEST_F(Home, TheSideMenuFitsItsScene)
+{
+    StartAtHome();
+    Press({"btMenu"});
+    EXPECT_TRUE(game->HasControl("btExit"));
+    EXPECT_FALSE(game->HasControl("btOptions") || game->HasControl("btTournaments"));
+
+    Press({"btClose", "btPlay"});
+    game->WaitForScene("table");
+    Press({"btMenu"});
+    EXPECT_FALSE(game->HasControl("btExit") || game->HasControl("btMiniGames"));
+    Press({"btProfile"});
+    EXPECT_FALSE(game->HasControl("btAvatar") || game->HasControl("ifUsername") ||
+                 game->HasControl("btFacebook"));
+    Press({"btBack", "btOptions", "btGameOptions"});
+    EXPECT_FALSE(game->HasControl("carouselVariants"));
+    Press({"btClose", "btClose"});
+    EXPECT_TRUE(game->HasMenu("BurgerMenu"));
+
+    Press({"btClose"});
+    game->WaitUntil("a card to be played", [&] { return playing::PlayCard(*game); });
+    game->Wait(0.5);
+    EXPECT_TRUE(CCardInput::ENABLE_INPUT_GENERAL);
 }
 
 } // namespace

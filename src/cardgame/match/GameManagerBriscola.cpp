@@ -4,6 +4,7 @@
 #include "cardgame/match/HandleUndoBriscola.h"
 #include "cardgame/table/CCardInput.h"
 #include "cardgame/table/CPoints.h"
+#include "screens/options/OptionsMenu.h"
 #include "shell/view/Scaffold.h"
 #include "state/Globals.h"
 
@@ -34,6 +35,8 @@ void GameManagerBriscola::Initialize()
     playersWon = {};
     uiRoot = UI_ManagerTable::instance;
     UpdateParameterAnimations();
+    OptionsMenu::OnChangeAnimations.Add(this, &GameManagerBriscola::UpdateParameterAnimations);
+    OptionsMenu::OnChangeSliderShowPoints.Add(this, &GameManagerBriscola::EnableDisableShowPoints);
     Globals::SCORE_JUST_SAVED = false;
     SetOptionsGame();
     CCardInput::ENABLE_INPUT_GENERAL = true;

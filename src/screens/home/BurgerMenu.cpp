@@ -1,6 +1,7 @@
 #include "screens/home/BurgerMenu.h"
 
 #include "BuildSettings.h"
+#include "cardgame/table/CCardInput.h"
 #include "engine/scene/Scenes.h"
 #include "platform/device/Device.h"
 #include "screens/home/HomeMenu.h"
@@ -30,6 +31,9 @@ void BurgerMenu::OnEnable()
 void BurgerMenu::PressBtClose()
 {
     if (IsTransitioning() && !InScene(ConstantsApp::STORY_MODE_SCENE)) return;
+    if (InScene(ConstantsApp::TABLE_SCENE)) {
+        CCardInput::ENABLE_INPUT_GENERAL = true;
+    }
     uiManager->handleTransitions->Close(*this);
     if (InScene(ConstantsApp::MAIN_MENU_SCENE)) uiManager->currentMenu = uiManager->homeMenu;
 }

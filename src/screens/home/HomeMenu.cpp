@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Kit.h"
+#include "online/profile/PlayerTitle.h"
 #include "screens/LevelProgress.h"
 #include "screens/options/OptionsMenu.h"
 #include "shell/LangTranslate.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int longestName = 16;
+constexpr int titleBadgeSize = 11;
 
 } // namespace
 
@@ -70,6 +72,7 @@ void HomeMenu::UpdateUserData()
     coinsBar->SetTextCoins(USER_COINS::BALANCE);
     gemsBar->SetTextCoins(USER_GEMS::BALANCE);
     textLevel->SetText(std::to_string(User::USER_LEVEL));
+    playerTitle->SetElement(User::userTitleObject, titleBadgeSize);
     fillImage->SetValue(LevelProgress::OfUser().Fill());
 }
 

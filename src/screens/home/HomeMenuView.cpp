@@ -1,4 +1,5 @@
 #include "engine/text/Utf8.h"
+#include "online/profile/PlayerTitle.h"
 #include "screens/ScreenLink.h"
 #include "screens/ScreenPieces.h"
 #include "screens/home/ArrowHome.h"
@@ -69,9 +70,10 @@ void AddHeader(HomeMenu& menu, ui::Parent page)
     menu.userImage = view::Avatar(player, avatarSize);
     menu.userImage->GetNode().Add<ChangeAvatar>().imgAvatar = menu.userImage;
     menu.textLevel = view::LevelBadge(menu.userImage->ParentBox(), 26);
-    const Box details = ui::Column(player, 2).Grow().Margin({0, 0, theme::gapSmall, 0});
+    const Box details = ui::Column(player).Grow().Margin({0, 0, theme::gapSmall, 0});
     menu.textUsername = ui::Text(details, theme::heading).Ellipsis();
-    menu.fillImage = ui::ProgressBar(details).Height(10);
+    menu.playerTitle = PlayerTitle::Build(details);
+    menu.fillImage = ui::ProgressBar(details).Height(10).Margin(0, 2);
 
     ui::IconButton(row, "btOptions", "Icons/options", theme::quietButton)
         .OnClick(menu, &HomeMenu::PressOptionsButton);

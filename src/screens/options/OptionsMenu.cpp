@@ -1,5 +1,6 @@
 #include "screens/options/OptionsMenu.h"
 
+#include "cardgame/table/CSetLayoutBriscola.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Carousel.h"
@@ -65,6 +66,7 @@ void OptionsMenu::OnAnimationsSelected()
     const int index = carouselSpeed->CenteredPanel();
     Globals::ANIMATION_SPEED_INDEX = index;
     engine::Settings::SetInt(UserLocalData::KEY_ANIMATION_SPEED, index);
+    CSetLayoutBriscola::GLOBAL_ANIMATION_SPEED = CSetLayoutBriscola::SPEEDS.at(index);
     OnChangeAnimations.Raise();
 }
 

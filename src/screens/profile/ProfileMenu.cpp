@@ -4,6 +4,7 @@
 #include "backend/JsonStringServices.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Kit.h"
+#include "online/profile/PlayerTitle.h"
 #include "screens/LevelProgress.h"
 #include "screens/profile/AchievementList.h"
 #include "shell/UI_Manager.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int longestShownName = 22;
+constexpr int titleBadgeSize = 9;
 
 } // namespace
 
@@ -81,6 +83,7 @@ void ProfileMenu::UpdateUserData()
 {
     newSelectedAvatar = User::AVATAR_NAME;
     if (User::AVATAR) imgAvatar->sprite = User::AVATAR;
+    playerTitle->SetElement(User::userTitleObject, titleBadgeSize);
     ifUsername->SetPlaceholder(Util::CutOffString(User::PLAYER_NAME, longestShownName));
     coins->SetText(Util::ConvertCoinsIntToString(USER_COINS::BALANCE));
     gems->SetText(Util::ConvertCoinsIntToString(USER_GEMS::BALANCE));

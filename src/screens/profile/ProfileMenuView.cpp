@@ -1,4 +1,5 @@
 #include "engine/scene/Animator.h"
+#include "online/profile/PlayerTitle.h"
 #include "screens/ScreenPieces.h"
 #include "screens/profile/AchievementList.h"
 #include "screens/profile/ProfileMenu.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr float avatarSize = 104;
 constexpr int longestName = 20;
 constexpr int avatarColumns = 4;
+constexpr ui::TextStyle titleStyle{theme::number.font, 18, theme::ivory};
 constexpr float chooserRise = 60;
 constexpr engine::Tween chooserMotion{.duration = 0.3f, .ease = engine::Ease::Out};
 
@@ -75,7 +77,8 @@ void AddHeader(ProfileMenu& menu, ui::Parent page)
         ui::Text(box, theme::overline, Tr(key)).Name(name).Centered().OneLine();
         return ui::Row(box).Height(28).Justify(ui::Justify::Center);
     };
-    cell("labelCurrentTitle", "LAST_TITLE");
+    menu.playerTitle = PlayerTitle::Build(cell("labelCurrentTitle", "LAST_TITLE"));
+    menu.playerTitle->title->SetStyle(titleStyle);
     menu.currentTorneo = ui::Text(cell("labelCurrentTorneo", "CURRENT_TOURNAMENT"), theme::number).OneLine();
 }
 
