@@ -6,8 +6,11 @@
 #include "cardgame/UI_ManagerTable.h"
 #include "economy/InitializeRemoteServices.h"
 #include "online/BrainCloudServicesMulti.h"
+#include "online/match/GameManagerBriscolaMulti.h"
 #include "online/match/MultiplayerMenu.h"
+#include "online/match/PopOfflineMulti.h"
 #include "online/match/PopUpChallengeRandom.h"
+#include "online/match/PopWaitingOpponent.h"
 #include "screens/home/HomeMenu.h"
 #include "screens/home/LoginMenu.h"
 #include "shell/CommonScreens.h"
@@ -88,6 +91,10 @@ void BuildTable(Node& root)
 {
     UI_ManagerTable& manager = BeginGameScene<UI_ManagerTable>(root);
     manager.AddTableScreens();
+    manager.matchTemplates[Velmora::GameMod::Multiplayer] =
+        &GameManagerBriscola::BuildMatch<GameManagerBriscolaMulti>;
+    manager.PrefabPopWaitingChallenge = &PopWaitingOpponent::Build;
+    manager.PrefabPopUpOfflineMulti = &PopOfflineMulti::Build;
 }
 
 void BuildStoryMode(Node& root)

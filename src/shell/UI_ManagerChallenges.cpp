@@ -2,6 +2,7 @@
 #include "backend/JsonStringServices.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "online/match/DataMatch.h"
+#include "online/match/GameManagerBriscolaMulti.h"
 #include "shell/LangTranslate.h"
 #include "shell/UI_Manager.h"
 #include "shell/menu/PopUp.h"
@@ -16,18 +17,6 @@ namespace {
 
 constexpr float startPatience = 20;
 constexpr float tableDelay = 3;
-
-// Leaving for a friend carries no penalty.
-void QuitRunningMatch()
-{
-    const auto& match = Globals::DATA_MATCH_CURRENT;
-    const bool atOnlineTable = engine::Scenes::ActiveName() == ConstantsApp::TABLE_SCENE &&
-                               Globals::CURRENT_GAME_MOD == Velmora::GameMod::Multiplayer;
-    if (!atOnlineTable || !match || !match->opponent || match->IsAgainstBot()) return;
-    Online::instance->QuitMatch(JsonStringServices::FormatQuitMatch(match->matchId, match->opponent->Id,
-                                                                    std::to_string(User::USER_LEVEL), false,
-                                                                    std::to_string(USER_COINS::BALANCE)));
-}
 
 } // namespace
 
@@ -62,7 +51,9 @@ void UI_Manager::DeclineChallengeInviteFriend(const std::string& reason, const s
 void UI_Manager::ActionYesPopUpChallenge(const std::string& toId)
 {
     OpenWaitOverlay();
-    QuitRunningMatch();
+    // Leaving for a friend carries no penalty.
+    if (engine::Scenes::ActiveName() == ConstantsApp::TABLE_SCENE)
+        GameManagerBriscolaMulti::SendQuitMatch(false);
     Invoke(&UI_Manager::AutoFailStartMatchFriend, startPatience);
     Online::OnFailStartMatchFriend.Add(this, &UI_Manager::FailStartMatchFriend);
     Online::OnSuccessMatchMaking.Add(this, &UI_Manager::SuccessStartMatchFriend);

@@ -1,5 +1,6 @@
 #include "cardgame/ui/OpponentPortrait.h"
 
+#include "online/match/DataMatch.h"
 #include "shell/UI_Manager.h"
 #include "state/Globals.h"
 #include "state/model/Player.h"
@@ -33,6 +34,9 @@ OpponentPortrait& OpponentPortrait::Build(ui::Parent parent, float size)
 
 Opponent* OpponentPortrait::CurrentOpponent()
 {
+    const auto& match = Globals::DATA_MATCH_CURRENT;
+    if (Globals::CURRENT_GAME_MOD == GameMod::Multiplayer && match && match->opponent)
+        return &*match->opponent;
     std::optional<Opponent>& ofStory = Player::Instance.CurrentOpponent;
     return Globals::CURRENT_GAME_MOD == GameMod::StoryMode && ofStory ? &*ofStory : nullptr;
 }

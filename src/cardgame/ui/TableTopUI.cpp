@@ -5,6 +5,7 @@
 #include "cardgame/ui/BarTimerMulti.h"
 #include "cardgame/ui/OpponentPortrait.h"
 #include "engine/text/Strings.h"
+#include "online/match/DataMatch.h"
 #include "online/profile/PlayerTitle.h"
 #include "shell/LangTranslate.h"
 #include "shell/Util.h"
@@ -41,8 +42,9 @@ void TableTopUI::OnStart()
 void TableTopUI::SettingsMulti()
 {
     barTimerMulti->text->SetText(Tr("THINKING"));
-    playerTitle->SetElement({}, titleMarkSize);
     const auto* opponent = OpponentPortrait::CurrentOpponent();
+    playerTitle->SetElement(opponent ? JsonView(Globals::DATA_MATCH_CURRENT->userTitleObject) : JsonView(),
+                            titleMarkSize);
     if (!opponent || opponent->Avatar) return;
     UI_Manager::OnLoadAvatar.Add(this, &TableTopUI::OnLoadAvatar);
     UI_ManagerTable::instance->SetAvatarImage(opponent->AvatarName, false, portrait->imgAvatar);

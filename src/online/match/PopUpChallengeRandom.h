@@ -2,6 +2,7 @@
 
 #include "online/match/PopUpWithOpponent.h"
 
+class PlayerTitle;
 namespace ui {
 class Label;
 }
@@ -16,4 +17,5 @@ private:
 
     engine::Ref<ui::Label> userNamePlayer, userNameFoe;
     engine::Ref<ui::Image> imgPlayer;
+    engine::Ref<PlayerTitle> playerTitle, playerTitleFoe;
 };

@@ -1,6 +1,7 @@
 #include "backend/BCConfig.h"
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
+#include "online/match/GameManagerBriscolaMulti.h"
 #include "shell/LangTranslate.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
@@ -20,7 +21,7 @@ constexpr const char* exitDialog = "popExitTable";
 // Whether leaving costs coins; against a bot too.
 bool IsOnlineMatch()
 {
-    return Globals::CURRENT_GAME_MOD == GameMod::Multiplayer;
+    return Globals::CURRENT_GAME_MOD == GameMod::Multiplayer && !GameManagerBriscolaMulti::IsPlayedOffline();
 }
 
 std::string PenaltyWarning()
@@ -54,6 +55,7 @@ void NavigationBar::ExitFromTable()
 void NavigationBar::ActionYesConfirmExitTable()
 {
     uiRoot->ClosePopUp(exitDialog);
+    GameManagerBriscolaMulti::SendQuitMatch(true);
     LeaveFor(ConstantsApp::MAIN_MENU_SCENE);
 }
 
