@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "engine/host/Runtime.h"
+#include "platform/DesktopServices.h"
 #include "platform/PushService.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/device/Device.h"
@@ -30,6 +31,7 @@ private:
     std::string firstScene;
     engine::Runtime runtime;
     platform::Device device;
+    platform::DesktopServices services;
     platform::BackendClient backend;
     platform::PushService push{backend};
 };

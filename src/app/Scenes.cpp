@@ -5,6 +5,15 @@
 #include "backend/queue/HandleQueue.h"
 #include "cardgame/UI_ManagerTable.h"
 #include "economy/InitializeRemoteServices.h"
+#include "economy/ads/AdvertiserTracking.h"
+#include "economy/ads/HandleAds.h"
+#include "economy/ads/HandleConsentManager.h"
+#include "economy/ads/HandleVideoReward.h"
+#include "economy/analytics/HandleAttribution.h"
+#include "economy/reminders/AndroidLocalNotifications.h"
+#include "economy/reminders/HandleLocalScheduledMessages.h"
+#include "economy/social/FacebookManager.h"
+#include "economy/store/BrainCloudServicesStore.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "online/match/GameManagerBriscolaMulti.h"
 #include "online/match/MultiplayerMenu.h"
@@ -52,6 +61,14 @@ void AddServices(Node& root)
     AddService<BrainCloudServicesMulti>(root);
     AddService<LoaderDeck>(root);
     AddService<InitializeRemoteServices>(root);
+    AddService<BrainCloudServicesStore>(root);
+    AddService<HandleAds>(root);
+    AddService<HandleVideoReward>(root);
+    AddService<HandleConsentManager>(root);
+    AddService<HandleAttribution>(root);
+    AddService<FacebookManager>(root);
+    AddService<AndroidLocalNotifications>(root);
+    AddService<HandleLocalScheduledMessages>(root);
 }
 
 // What the three game scenes start with.
@@ -73,6 +90,7 @@ void BuildDisclaimer(Node& root)
 void BuildIntro(Node& root)
 {
     HandleIntro& intro = root.AddChild("HandleIntro").Add<HandleIntro>();
+    intro.GetNode().Add<AutAdsIOS>();
     intro.animatorLogo = root.Instantiate(&IntroMenu::Build, "presentation").Get<IntroMenu>()->animatorLogo;
 }
 

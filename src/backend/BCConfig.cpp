@@ -1,6 +1,7 @@
 #include "backend/BCConfig.h"
 
 #include "backend/HandleLogin.h"
+#include "economy/reminders/AndroidLocalNotifications.h"
 #include "engine/scene/Persistent.h"
 #include "engine/time/Time.h"
 #include "platform/backend/BackendClient.h"
@@ -70,4 +71,5 @@ void BCConfig::RecoverConnection()
     CancelInvoke(&BCConfig::InitializeLogin);
     InvokeRepeating(&BCConfig::InitializeLogin, TIME_UPDATE_LOGIN, TIME_UPDATE_LOGIN);
     Invoke(&BCConfig::ForceInitializeLogin, forcedLoginDelay);
+    AndroidLocalNotifications::SendRemindersIfAllowed();
 }

@@ -4,6 +4,7 @@
 #include "backend/ErrorCodes.h"
 #include "backend/queue/HandleQueue.h"
 #include "backend/typed/AuthParsers.h"
+#include "economy/social/FacebookManager.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
@@ -56,6 +57,23 @@ bool IsReadableLogin(const std::string& responseData)
     }
 }
 
+void OnSocialLogin(const FacebookManager::Profile& profile, const FacebookManager::AccessToken& token, bool,
+                   bool)
+{
+    HandleLogin::CallbackSuccessAuthFacebookLogin(
+        {token.userId, token.tokenString, profile.contains("first_name") ? profile.at("first_name") : ""});
+}
+
+// Only this class starts social logins, so one subscription serves them all.
+void ListenToSocialLogins()
+{
+    static bool listening = false;
+    if (std::exchange(listening, true)) return;
+    FacebookManager::OnSuccessAuthFacebookLogin.Add(&OnSocialLogin);
+    FacebookManager::OnFailAuthFacebookLogin.Add(&HandleLogin::CallbackFailAuthFacebookLogin);
+    FacebookManager::OnCanceledAuthFacebookLogin.Add(&HandleLogin::CallbackCanceledAuthfacebookLogin);
+}
+
 } // namespace
 
 void HandleLogin::Initialize()
@@ -71,7 +89,16 @@ void HandleLogin::Initialize()
                             std::to_string(engine::Random::Below(0, installationNumbers)));
     }
     InitialStateLoginFB();
-    DeviceAuthentication(Globals::FIRST_TIME);
+    if (!Globals::LOGGEDFB) return DeviceAuthentication(Globals::FIRST_TIME);
+    if (FacebookManager::IsExpireAccessToken()) return LoginWithFacebook(true, true);
+    const FacebookManager::AccessToken token = *FacebookManager::GetCurrentAccessToken();
+    FB_BrainCloudAuthentication({token.userId, token.tokenString}, true);
+}
+
+void HandleLogin::LoginWithFacebook(bool fromLoginMenu, bool autologin)
+{
+    ListenToSocialLogins();
+    if (FacebookManager::instance) FacebookManager::instance->DoLoginFB(fromLoginMenu, autologin);
 }
 
 void HandleLogin::InitialStateLoginFB()

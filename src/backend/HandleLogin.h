@@ -34,6 +34,8 @@ public:
 
     // One attempt, by the road that the player last chose.
     static void Initialize();
+    // The player has pressed the social network's button.
+    static void LoginWithFacebook(bool fromLoginMenu, bool autologin);
     static void InitialStateLoginFB();
     static void DeviceAuthentication(bool firstLogin);
 

@@ -1,6 +1,8 @@
 #include "economy/InitializeRemoteServices.h"
 
 #include "backend/HandleLogin.h"
+#include "economy/ads/HandleAds.h"
+#include "economy/ads/HandleConsentManager.h"
 #include "engine/scene/Persistent.h"
 #include "platform/RemoteConfig.h"
 
@@ -22,5 +24,9 @@ void InitializeRemoteServices::ApplyRemoteConfig(const platform::RemoteConfig::R
 {
     const JsonView values = response.values;
     HandleLogin::SHOW_FB = values["showFB_119"].BoolOr(false);
+    HandleConsentManager::enableButtonConsent = values["EnableButtonConsent"].BoolOr(false);
+    HandleAds::SWITCH_INTERSTITIAL_ENDGAME = values["switchInterstitialEndGame"].IntOr(0);
+    if (const auto date = values["DATE_CONSENT"].AsLong())
+        HandleConsentManager::DATE_CONSENT = std::to_string(*date);
     OnRecoveryCompleted.Raise(isReady);
 }

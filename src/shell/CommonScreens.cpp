@@ -1,5 +1,6 @@
 #include "shell/CommonScreens.h"
 
+#include "economy/reminders/PopRemindNotif.h"
 #include "online/match/PopUpChallenge.h"
 #include "screens/help/FaqMenu.h"
 #include "screens/help/HelpMenu.h"
@@ -33,6 +34,7 @@ void AddCommonScreens(UI_Manager& manager)
     manager.PrefabPopUpGenericMenu = &PopUpGeneralMenu::Build;
     manager.PrefabPopUpChallenge = &PopUpChallenge::Build;
     manager.PrefabPopUpRating = &PopUpVote::Build;
+    manager.PrefabPopUpRemindNotif = &PopRemindNotif::Build;
     manager.PrefabToastNotify = &ToastNotify::Build;
     manager.PrefabTopNotification = &TopNotification::Build;
 }

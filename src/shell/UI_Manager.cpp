@@ -2,6 +2,8 @@
 
 #include "backend/BrainCloudServicesGeneral.h"
 #include "backend/ErrorCodes.h"
+#include "economy/promo/BannerAutopromoManager.h"
+#include "economy/social/FacebookManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "online/BrainCloudServicesMulti.h"
@@ -43,6 +45,7 @@ void UI_Manager::OnAttach()
     active = this;
     GetNode().tag = Tags::Manager;
     handleTransitions = GetNode().Add<ManagerTransitionsMenu>();
+    bannerManager = GetNode().Add<BannerAutopromoManager>();
     spriteAvatarPlaceHolder = engine::LoadSprite(AVATAR_PLACEHOLDER);
 }
 
@@ -54,7 +57,8 @@ Ref<Menu> UI_Manager::ScreenOf(const Ref<engine::Node>& holder)
 void UI_Manager::CreateReferences()
 {
     BrainCloudServicesMulti::OnMessageChallengeFriend.Add(this, &UI_Manager::CallbackMessageChallengeFriend);
-    if (!engine::Scenes::FindWithTag(Tags::FacebookManager)) spdlog::warn("FACEBOOK MANAGER INSTANCE ERROR");
+    facebookManager = FacebookManager::instance;
+    if (!facebookManager) spdlog::warn("FACEBOOK MANAGER INSTANCE ERROR");
 }
 
 void UI_Manager::SuccesAuthentication(const std::string&, bool)

@@ -226,6 +226,7 @@ private:
     void StopWaitingForFriendMatch();
 
     void LoadOfflineAvatar(const std::string& fileName);
+    void OnLoadedImageFacebook(const engine::Sprite& spr, bool isUser);
     void OnSuccessSaveAvatar(DataMapChangeUserParam data);
     void OnFailSaveAvatar(int status, const std::string& message);
     void EndSaveAvatar();

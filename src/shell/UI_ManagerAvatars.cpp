@@ -1,6 +1,7 @@
 #include "backend/BCConfig.h"
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
+#include "economy/social/FacebookManager.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Strings.h"
@@ -62,8 +63,14 @@ void UI_Manager::SetAvatarImage(const std::string& avatarName, bool isUser, cons
     if (!isUser && (type == AVATAR_TYPE::OFFLINE || !IsWord(avatarName))) type = AVATAR_TYPE::UNDIFINIED;
 
     switch (type) {
-    case AVATAR_TYPE::PREMIUM:
-    case AVATAR_TYPE::FACEBOOK: return;
+    case AVATAR_TYPE::PREMIUM: return;
+    case AVATAR_TYPE::FACEBOOK:
+        if (!facebookManager) return;
+        // Several pictures may be on their way, so the one subscription stays.
+        FacebookManager::OnLoadPictureCallback.RemoveAll(this);
+        FacebookManager::OnLoadPictureCallback.Add(this, &UI_Manager::OnLoadedImageFacebook);
+        return facebookManager->LoadImageFacebook(isUser,
+                                                  isUser ? "" : avatarName.substr(std::size("fb_") - 1), img);
     case AVATAR_TYPE::OFFLINE: LoadOfflineAvatar(avatarName); break;
     case AVATAR_TYPE::BASE:
     case AVATAR_TYPE::UNDIFINIED:
@@ -75,6 +82,16 @@ void UI_Manager::SetAvatarImage(const std::string& avatarName, bool isUser, cons
         } else if (img) {
             img->sprite = sprite;
         }
+    }
+    OnLoadAvatar.Raise();
+}
+
+void UI_Manager::OnLoadedImageFacebook(const Sprite& spr, bool isUser)
+{
+    if (isUser) {
+        User::AVATAR = spr ? spr : spriteAvatarPlaceHolder;
+        if (!User::IMAGE_FB) User::IMAGE_FB = spr;
+        UpdateMenuImages();
     }
     OnLoadAvatar.Raise();
 }

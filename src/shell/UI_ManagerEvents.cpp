@@ -1,6 +1,7 @@
 // What interrupts any screen: the login, push messages, the end of a tournament and the in-app reminders.
 #include "backend/BCConfig.h"
 #include "backend/HandleLogin.h"
+#include "economy/reminders/HandleLocalScheduledMessages.h"
 #include "platform/PushService.h"
 #include "platform/backend/BackendClient.h"
 #include "shell/LangTranslate.h"
@@ -53,6 +54,7 @@ void UI_Manager::RemoveProcessHandlers()
     PushService::Get().OnToken.Remove(&OnTokenReceived);
     PushService::Get().OnMessage.Remove(&OnMessageReceived);
     User::OnTorneoExpired.Remove(&CallbackTorneoExpired);
+    HandleLocalScheduledMessages::OnLocalMessageActive.Remove(&CallbackLocalMessageEvent);
 }
 
 void UI_Manager::OnTokenReceived(const std::string& token)

@@ -5,9 +5,17 @@
 #include "backend/HandleLogin.h"
 #include "backend/JsonStringServices.h"
 #include "economy/InitializeRemoteServices.h"
+#include "economy/ads/HandleAds.h"
+#include "economy/ads/HandleConsentManager.h"
+#include "economy/promo/BannerAutopromo.h"
+#include "economy/promo/BannerAutopromoManager.h"
+#include "economy/reminders/AndroidLocalNotifications.h"
+#include "economy/reminders/HandleLocalScheduledMessages.h"
+#include "economy/store/StoreCatalog.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
 #include "online/BrainCloudServicesMulti.h"
+#include "platform/analytics/Analytics.h"
 #include "screens/home/HomeMenu.h"
 #include "screens/home/LoginMenu.h"
 #include "screens/options/GameOptionsMenu.h"
@@ -34,10 +42,32 @@ constexpr float newPlayerDelay = 4;
 constexpr float userInfoDelay = 0.2f;
 constexpr float dailyRewardDelay = 0.7f;
 constexpr int storyGamesOfARegular = 15;
+constexpr int gamesBeforeStoryReminder = 4;
 
 bool IsNewPlayer()
 {
     return User::NEW_USER || Globals::FIRST_TIME;
+}
+
+void CheckReminder(const char* type)
+{
+    if (HandleLocalScheduledMessages::instance)
+        HandleLocalScheduledMessages::instance->CheckScheduledLocalMessage(type);
+}
+
+void ScheduleReminders()
+{
+    constexpr const char* permissionReminder = HandleLocalScheduledMessages::REMIND_PERMISSION_NOTIFICATIONS;
+    AndroidLocalNotifications::SendRemindersIfAllowed();
+    if (HandleLocalScheduledMessages::LacksNotificationPermission() &&
+        (!Settings::Has(UserLocalData::KEY_FIRST_OPEN) || !Settings::Has(permissionReminder)))
+        CheckReminder(permissionReminder);
+}
+
+bool HasYetToTryTheStory()
+{
+    return UserStats::story_games_played == 0 && (UserStats::single_games_played > gamesBeforeStoryReminder ||
+                                                  UserStats::multi_games_played > gamesBeforeStoryReminder);
 }
 
 } // namespace
@@ -52,6 +82,7 @@ void UI_ManagerMain::OnCreate()
 
 void UI_ManagerMain::OnStart()
 {
+    HandleAds::SHOW_BANNER = false;
     if (Globals::FIRST_RUN)
         StartFirstEntry();
     else
@@ -62,10 +93,15 @@ void UI_ManagerMain::StartFirstEntry()
 {
     User::AVATAR = spriteAvatarPlaceHolder;
     User::OnTorneoExpired.Add(&UI_Manager::CallbackTorneoExpired);
+    HandleLocalScheduledMessages::OnLocalMessageActive.Add(&UI_Manager::CallbackLocalMessageEvent);
     GO_ScreenLoaader = engine::Scenes::FindWithTag(Tags::ScreenPresentation);
     Globals::LoadGlobalPreferences();
     if (HomeMenu::PrefersOnline()) homeMenu->SetStartingPanel(HomeMenu::PANEL_MULTIPLAYER);
     CheckLoginStateOnStartApp();
+    if (ConstantsApp::FIREBASE_READY)
+        platform::Analytics::Get().SetConsent(
+            {.adStorage = true, .analyticsStorage = true, .adUserData = true, .adPersonalization = true});
+    ScheduleReminders();
 }
 
 void UI_ManagerMain::StartLaterEntry()
@@ -106,6 +142,7 @@ void UI_ManagerMain::SuccesAuthentication(const std::string& responseData, bool 
             EndLoginPhaseFirstAttempt(true);
     } else {
         ConfigDailyReward::Initialize();
+        StoreCatalog::Initialize();
         CheckShowPopUpDailyReward();
     }
     if (!BrainCloudServicesGeneral::IsRTT_Ready()) BrainCloudServicesMulti::instance->EnableRTT();
@@ -157,7 +194,11 @@ void UI_ManagerMain::WelcomePlayer()
     ConfigDailyReward::Initialize();
     SetAvatarImage(User::AVATAR_NAME, true);
     CheckVersion();
+    if (!User::SHOW_PO_UP_REVIEW && HasYetToTryTheStory())
+        CheckReminder(HandleLocalScheduledMessages::REMIND_STORY_MODE);
     if (!IsNewPlayer()) CheckRating();
+    if (currentMenu == homeMenu)
+        bannerManager->CreateBannerAutopromo(BannerAutopromo::HOME_POSITION, homeMenu->containerAutopromo);
 }
 
 void UI_ManagerMain::LoadDataOffiline()
@@ -175,7 +216,17 @@ void UI_ManagerMain::OnRecoveryRemoteConfig(bool isReady)
 {
     InitializeRemoteServices::OnRecoveryCompleted.Remove(this, &UI_ManagerMain::OnRecoveryRemoteConfig);
     EndWaitForConnection();
-    if (isReady) CheckShowPopUpDailyReward();
+    if (HandleConsentManager::instance)
+        HandleConsentManager::instance->CheckConsent(HandleConsentManager::DATE_CONSENT);
+    if (isReady) {
+        StoreCatalog::Initialize();
+        CheckShowPopUpDailyReward();
+    }
+}
+
+void UI_ManagerMain::CheckShowSplashInterstitial()
+{
+    if (HandleAds::instance && HandleAds::isInited()) HandleAds::instance->CheckShowSplashInterstital();
 }
 
 void UI_ManagerMain::EndWaitForConnection()

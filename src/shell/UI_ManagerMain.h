@@ -19,6 +19,7 @@ public:
     void FailAuthentication(int statusCode, int reasonCode, const std::string& statusMessage,
                             bool firstAttempt) override;
 
+    void CheckShowSplashInterstitial();
     void CreatePopUpDailyReward();
     void CreatePopUpChallengeRandom(const DataPopUpChallengeRandom& data, std::string idPopUp);
 

@@ -1,5 +1,7 @@
 #include "state/User.h"
 
+#include "economy/ads/HandleAds.h"
+#include "economy/store/StoreCatalog.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
@@ -78,6 +80,7 @@ Changes User::ReadUserData(const JsonView& data, float delayAnimPopUpEndTorneo)
         UserStats::UpdateUserStats(data["statistics"], changes);
         changes.Then([] { HEARTS = UserStats::hearts; });
     }
+    if (data["store"]) changes.Set(StoreCatalog::STORE_RESPONSE, data["store"].CopyObject());
     Configs(data["configs"], changes);
     if (data["rewards"].IsObject()) ParseRewards(data["rewards"], changes);
     changes.Set(LAST_TIMESTAMP, engine::Time::WallSeconds());
@@ -109,8 +112,10 @@ void User::ParseIdentity(const JsonView& data, Changes& changes)
     changes.Take(EXPERIENCE_POINTS, data["experiencePoints"]);
     changes.Take(NEW_USER, data["newUser"]);
     if (changes.Take(LOGIN_COUNT, data["loginCount"]))
-        changes.Then(
-            [] { engine::Settings::SetInt(UserLocalData::KEY_SESSION_FROM_INSTALLATION, LOGIN_COUNT); });
+        changes.Then([] {
+            HandleAds::sessionFromInstallation = LOGIN_COUNT;
+            engine::Settings::SetInt(UserLocalData::KEY_SESSION_FROM_INSTALLATION, LOGIN_COUNT);
+        });
     if (const JsonView linked = data["identities"]) {
         changes.Then([] { identities.clear(); });
         if (linked["Facebook"])

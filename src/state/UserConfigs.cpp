@@ -1,4 +1,7 @@
 #include "cardgame/ai/AIPlayerBriscola.h"
+#include "economy/ads/HandleAds.h"
+#include "economy/promo/BannerAutopromoManager.h"
+#include "economy/store/StoreCatalog.h"
 #include "engine/storage/Settings.h"
 #include "state/Changes.h"
 #include "state/ConstantsApp.h"
@@ -13,6 +16,12 @@ void User::Configs(const JsonView& configObject, Changes& changes)
 {
     if (const JsonView days = configObject["DailyConfig"])
         changes.Set(ConfigDailyReward::CONFIG_LIST, days.CopyList());
+    if (const JsonView layout = configObject["StoreConfig"])
+        changes.Set(StoreCatalog::STORE_CONFIG, layout.CopyList());
+    if (const JsonView banners = configObject["MainBannerConfig"]["banners"]) {
+        changes.Set(BannerAutopromoManager::CONFIG_LIST, banners.CopyList());
+        changes.Then(&BannerAutopromoManager::Initialize);
+    }
     ConfigLevelExp::Initialize(configObject["LevelXpConfig"], changes);
     ParseAdmobConfig(configObject["AdMobConfig"], changes);
     changes.Then(
@@ -25,19 +34,20 @@ void User::Configs(const JsonView& configObject, Changes& changes)
 
 void User::ParseAdmobConfig(const JsonView& configAdmobObject, Changes& changes)
 {
-    // The ad policy needs these at the next start, before any reply has come.
-    static constexpr std::pair<const char*, const char*> storedAs[] = {
-        {"INIT_SESSION_NO_SPLASH", "initSessNoSplash"},
-        {"RATE_INTERSTITIAL_SPLASH", "rateInterSplash"},
-        {"INIT_SESSION_NO_INTERSTITIAL_END_GAME", "initSessNoIntersEndgame"},
-        {"RATE_INTESTITIAL_END_GAME", "rateInterEndGame"},
-        {"THRESHOLD_SESSION_NEW_USER", "thresholdSessionNewUser"},
-        {"RATE_INTESTITIAL_END_GAME_NEW_USER", "rateInterEndGameNewUser"},
-    };
-    for (const auto& [key, setting] : storedAs)
-        if (const JsonView value = configAdmobObject[key])
-            changes.Then(
-                [setting = setting, number = value.Int()] { engine::Settings::SetInt(setting, number); });
+    const JsonView& config = configAdmobObject;
+    for (const HandleAds::StoredTunable& tunable : HandleAds::storedTunables)
+        if (changes.Take(tunable.value, config[tunable.remoteKey]))
+            changes.Then([&tunable] { engine::Settings::SetInt(tunable.settingsKey, tunable.value); });
+
+    changes.Take(HandleAds::counterInterstitialEndGame, config["START_COUNTER_INTERSTITIAL"]);
+    if (const JsonView coolDown = config["COOL_DOWN_INTERSTITIAL_END_GAME"])
+        changes.Set(HandleAds::COOL_DOWN_INTERSTITIAL_END_GAME, float(coolDown.Int()));
+    changes.Take(HandleAds::ENABLE_INTERSTITIAL, config["ENABLE_INTERSTITIAL"]);
+    changes.Take(HandleAds::ENABLE_ADS, config["ENABLE_ADS"]);
+    changes.Take(HandleAds::PROB_DOUBLE_WIN, config["PROB_DOUBLE_WIN"]);
+    changes.Take(HandleAds::INIT_MIN_DAYS_NO_ADS, config["INIT_MIN_DAYS_NO_ADS"]);
+    changes.Take(HandleAds::INIT_MAX_DAYS_NO_ADS, config["INIT_MAX_DAYS_NO_ADS"]);
+    changes.Take(HandleAds::ENABLE_TRICK_INTERSTITIAL, config["ENABLE_TRICK_INTERSTITIAL"]);
 }
 
 void User::CheckVersion(const JsonView& versionObject, Changes& changes)

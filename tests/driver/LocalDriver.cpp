@@ -59,6 +59,8 @@ LocalDriver::LocalDriver(Options options, std::int64_t nowSeconds)
     if (!options.seed) options.seed = 1;
     app.emplace(options, App::Host{options.size.value_or(defaultSize),
                                    [this] { return std::int64_t(wallMilliseconds); }});
+    // The consent form would stand in the way of every script; its own tests delete this answer.
+    Settings::SetInt(platform::ConsentDialog::AnswerKey, 0);
     app->Start();
     Step();
 }

@@ -1,6 +1,7 @@
 #include "shell/widgets/NavigationBar.h"
 
 #include "cardgame/table/CCardInput.h"
+#include "economy/ads/HandleAds.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
 #include "state/ConstantsApp.h"
@@ -80,6 +81,7 @@ void NavigationBar::PressBtMenu()
     if (scene == ConstantsApp::TABLE_SCENE) {
         // The burger menu's own close button gives the cards and the banner back.
         CCardInput::ENABLE_INPUT_GENERAL = false;
+        HandleAds::SHOW_BANNER = false;
         transitions.Open(*burger);
     } else if (burger->isOpenMenu) {
         transitions.Close(*burger);

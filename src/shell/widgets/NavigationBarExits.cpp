@@ -1,6 +1,7 @@
 #include "backend/BCConfig.h"
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
+#include "economy/ads/HandleAds.h"
 #include "online/match/GameManagerBriscolaMulti.h"
 #include "shell/LangTranslate.h"
 #include "shell/UI_Manager.h"
@@ -36,6 +37,7 @@ std::string PenaltyWarning()
 
 void LeaveFor(const char* scene)
 {
+    if (HandleAds::instance) HandleAds::instance->CheckShowInterstitialEndGame();
     engine::Scenes::Load(scene);
 }
 
