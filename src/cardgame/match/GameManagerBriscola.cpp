@@ -24,6 +24,7 @@ void GameManagerBriscola::BuildTableObjects()
 {
     Node& root = GetNode();
     backgroundTable = view::Backdrop(ui::MakeCanvas(root.AddChild("background"), layer::Backdrop));
+    backgroundTable->sprite = LoadSprite("Backgrounds/felt");
     cardGameLayout = root.AddChild("layout").Add<CSetLayoutBriscola>();
     handleUndo = root.Add<HandleUndoBriscola>(*this);
     root.Add<CCardInput>();

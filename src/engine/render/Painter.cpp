@@ -59,6 +59,21 @@ Bitmap::Pixel SurfacePixel(const Surface& surface, float x, float y, Vec2 half, 
     return ToPixel({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a});
 }
 
+// An invisible pixel all round gives the edge something to fade into when the picture is turned.
+Painted Bordered(const Bitmap& picture)
+{
+    Bitmap bordered(picture.width + 2, picture.height + 2);
+    for (int y = 0; y < bordered.height; ++y) {
+        Bitmap::Pixel* row = &bordered.At(0, y);
+        std::copy_n(&picture.At(0, std::clamp(y - 1, 0, picture.height - 1)), picture.width, row + 1);
+        row[0] = {glm::u8vec3(row[1]), 0};
+        row[picture.width + 1] = {glm::u8vec3(row[picture.width]), 0};
+        if (y == 0 || y == bordered.height - 1)
+            std::for_each_n(row, bordered.width, [](Bitmap::Pixel& pixel) { pixel.a = 0; });
+    }
+    return {std::move(bordered), 1};
+}
+
 } // namespace
 
 Painted Paint(const Surface& surface, glm::ivec2 size, float scale)
@@ -85,7 +100,11 @@ Painted Paint(const Surface& surface, glm::ivec2 size, float scale)
 Painted Paint(const Picture& picture, const Bitmap& source, glm::ivec2 size, float scale)
 {
     Bitmap bitmap = source.Resampled(picture.sprite.region, size.x, size.y);
-    if (picture.cornerRadius <= 0 && picture.sweep >= 1) return {std::move(bitmap)};
+    if (picture.cornerRadius <= 0 && picture.sweep >= 1) {
+        const bool isOpaque =
+            std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });
+        return isOpaque ? Painted{std::move(bitmap), 0, true} : Bordered(bitmap);
+    }
 
     const Vec2 half = Vec2(size) / 2.f;
     const float radius = std::min({picture.cornerRadius * scale, half.x, half.y});
@@ -98,7 +117,7 @@ Painted Paint(const Picture& picture, const Bitmap& source, glm::ivec2 size, flo
             alpha = swept ? std::uint8_t(float(alpha) * Coverage(Distance(x, y, half, radius))) : 0;
         }
     }
-    return {std::move(bitmap)};
+    return Bordered(bitmap);
 }
 
 // Glyphs are drawn larger and averaged down, which places them between pixels; baselines stay on whole ones.

@@ -10,6 +10,7 @@ namespace engine::Painter {
 struct Painted {
     Bitmap bitmap;
     int margin = 0; // pixels on every side beyond the thing's own rectangle
+    bool isOpaque = false;
 };
 
 Painted Paint(const Surface& surface, glm::ivec2 size, float scale);

@@ -90,7 +90,10 @@ void Renderer::Draw(const DrawCommand& command)
     constexpr float upright = 0.05f; // degrees
     const int flip =
         (place.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (place.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (std::abs(place.angle) < upright && flip == 0)
+    const bool isStraight = std::abs(place.angle) < upright && flip == 0;
+    const bool covers = isStraight && raster.isOpaque && command.tint.a >= 1; // which is a plain copy
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (isStraight)
         SDL_RenderCopy(target, texture, nullptr, &rect);
     else
         SDL_RenderCopyEx(target, texture, nullptr, &rect, -place.angle, nullptr, SDL_RendererFlip(flip));
@@ -135,9 +138,9 @@ Renderer::Raster Renderer::Paint(const DrawCommand& command, float scale)
                                                   bitmap.width, bitmap.height));
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
                       bitmap.width * int(sizeof(Bitmap::Pixel)));
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {command.what, command.placement.size, scale, size, painted.margin, std::move(texture)};
+    return {command.what,     command.placement.size, scale, size, painted.margin,
+            painted.isOpaque, std::move(texture)};
 }
 
 const Bitmap& Renderer::SourceOf(const Sprite& sprite)

@@ -29,6 +29,7 @@ private:
         float scale = 0;
         glm::ivec2 size{};
         int margin = 0;
+        bool isOpaque = false;
         SdlPtr<SDL_Texture> texture;
         int lastUsed = 0;
         float stoodInFor = 0; // the scale at which it was last stretched
