@@ -2,6 +2,12 @@
 
 #include "economy/reminders/PopRemindNotif.h"
 #include "online/match/PopUpChallenge.h"
+#include "online/tournament/LeaderboardsTorneoMenu.h"
+#include "online/tournament/PopUpChoiceRegion.h"
+#include "online/tournament/PopUpClaimRewardTorneo.h"
+#include "online/tournament/PopUpLostTorneo.h"
+#include "online/tournament/PopUpNoCoinsTorneo.h"
+#include "online/tournament/PopUpSubscribeTorneo.h"
 #include "screens/help/FaqMenu.h"
 #include "screens/help/HelpMenu.h"
 #include "screens/help/InfoMenu.h"
@@ -25,6 +31,7 @@ void AddCommonScreens(UI_Manager& manager)
     manager.AddScreen(manager.optionsMenu, manager.GO_OptionsMenu);
     manager.AddScreen(manager.gameOptionsMenu, manager.GO_GameOptionsMenu);
     manager.AddScreen(manager.profileMenu, manager.GO_ProfileMenu);
+    manager.AddScreen(manager.leaderboardsTorneoMenu, manager.GO_LeaderboardsTorneoMenu);
     manager.AddScreen(manager.helpMenu, manager.GO_HelpMenu);
     manager.AddScreen(manager.textMenu, manager.GO_TextMenu);
     manager.AddScreen(manager.faqMenu, manager.GO_FaqMenu);
@@ -35,6 +42,11 @@ void AddCommonScreens(UI_Manager& manager)
     manager.PrefabPopUpChallenge = &PopUpChallenge::Build;
     manager.PrefabPopUpRating = &PopUpVote::Build;
     manager.PrefabPopUpRemindNotif = &PopRemindNotif::Build;
+    manager.PrefabPopUpChoiceRegion = &PopUpChoiceRegion::Build;
+    manager.PrefabPopUpClaimRewardTorneo = &PopUpClaimRewardTorneo::Build;
+    manager.PrefabPopUpLostTorneo = &PopUpLostTorneo::Build;
+    manager.PrefabPopUpNoCoinsTorneo = &PopUpNoCoinsTorneo::Build;
+    manager.PrefabPopUpSubscribeTorneo = &PopUpSubscribeTorneo::Build;
     manager.PrefabToastNotify = &ToastNotify::Build;
     manager.PrefabTopNotification = &TopNotification::Build;
 }
