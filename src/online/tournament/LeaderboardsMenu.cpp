@@ -2,6 +2,7 @@
 
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
+#include "economy/reminders/HandleLocalScheduledMessages.h"
 #include "engine/core/Random.h"
 #include "online/tournament/RowLeaderboard.h"
 #include "shell/Util.h"
@@ -64,6 +65,8 @@ void LeaderboardsMenu::CallbackLoadSuccess(const Lists& lists)
     responseList = lists;
     PopulateList(LEADERBOARD_TYPE::SINGLE);
     CloseWaitOverlay();
+    if (const auto reminders = HandleLocalScheduledMessages::instance)
+        reminders->CheckScheduledLocalMessage(HandleLocalScheduledMessages::REMIND_PERMISSION_NOTIFICATIONS);
 }
 
 void LeaderboardsMenu::CallbackLoadFail(int, const std::string&)

@@ -105,8 +105,9 @@ void LeaderboardsTorneoMenu::CallbackLoadSuccess(const std::string& tCode, const
     const bool ownHasEnded = expireTorneo < serverTime && tCode == ConfigTorneo::CodeOf(OwnTournament().type);
     labelNewTorneo->SetActive(ownHasEnded);
     if (ownHasEnded) {
-        labelNewTorneo->SetText(Tr(serverTime - expireTorneo < DELTA_TIME ? "LABEL_NEW_TORNEO_LEADERBOARDS"
-                                                                          : "LABEL_NEW_TORNEO_LEADERBOARDS_1"));
+        labelNewTorneo->SetText(Tr(serverTime - expireTorneo < DELTA_TIME
+                                       ? "LABEL_NEW_TORNEO_LEADERBOARDS"
+                                       : "LABEL_NEW_TORNEO_LEADERBOARDS_1"));
     } else {
         dictLeaderboardsData.emplace(tCode, Ranking{rows, nWin, labelDate->Text()});
         PopulateList(rows, nWin);

@@ -38,7 +38,8 @@ private:
     void UpdateUserData();
 
     void CallbackPressButtonTab(const std::string& type);
-    void CallLeaderboardService(const std::string& type, const std::string& division, const std::string& tCode);
+    void CallLeaderboardService(const std::string& type, const std::string& division,
+                                const std::string& tCode);
     void CallbackLoadSuccess(const std::string& tCode, const Rows& rows, std::int64_t expireTorneo,
                              std::int64_t tournamentStart, std::int64_t serverTime, int nWin);
     void CallbackLoadFail(int status, const std::string& message);

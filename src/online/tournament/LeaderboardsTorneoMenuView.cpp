@@ -30,10 +30,12 @@ void LeaderboardsTorneoMenu::Build(engine::Node& root)
     menu.gemsBar = BarCoins::Build(menu.navigationBar->accessories, BarCoins::TYPE_COINS::GEMS);
 
     const auto tabRow = ui::Row(content, theme::gapSmall).Align(ui::Align::Stretch);
-    for (const char* tCode : {ConstantsApp::T_PRINCIPIANTI, ConstantsApp::T_REGIONALE, ConstantsApp::T_NAZIONALE})
+    for (const char* tCode :
+         {ConstantsApp::T_PRINCIPIANTI, ConstantsApp::T_REGIONALE, ConstantsApp::T_NAZIONALE})
         menu.tabs.emplace_back(TabLeaderboardTorneo::Build(tabRow, tCode));
 
-    menu.imgStrip = ui::Column(content).Height(stripHeight).Justify(ui::Justify::Center).Padding(theme::gap, 0);
+    menu.imgStrip =
+        ui::Column(content).Height(stripHeight).Justify(ui::Justify::Center).Padding(theme::gap, 0);
     menu.title = ui::Text(menu.imgStrip, theme::heading).Centered().OneLine();
     menu.labelDate = ui::Text(menu.imgStrip, theme::caption).TextColor(theme::ivory).Centered().OneLine();
 
@@ -62,6 +64,8 @@ void LeaderboardsTorneoMenu::AddWinLine(int nWin)
     const auto addRule = [&] { ui::Stack(line).Grow().Height(winRuleHeight).Surface({theme::green}); };
     addRule();
     ui::Icon(line, "Icons/up", theme::overline.size, theme::green);
-    ui::Text(line, theme::overline, Tr("LABEL_WIN_UP_TO", {{"[%pos]", nWin}})).TextColor(theme::green).OneLine();
+    ui::Text(line, theme::overline, Tr("LABEL_WIN_UP_TO", {{"[%pos]", nWin}}))
+        .TextColor(theme::green)
+        .OneLine();
     addRule();
 }

@@ -9,10 +9,26 @@ constexpr float tabletRatio = 0.65f, tabletMatch = 0.4f;
 constexpr int columns = 3;
 constexpr float nameSize = 15;
 
-constexpr const char* regionNames[] = {
-    "Abruzzo", "Basilicata", "Calabria", "Campania", "Emilia Romagna", "Friuli Venezia Giulia", "Lazio",
-    "Liguria", "Lombardia", "Marche", "Molise", "Piemonte", "Puglia", "Sardegna", "Sicilia", "Toscana",
-    "Trentino Alto Adige", "Umbria", "Valle d'Aosta", "Veneto"};
+constexpr const char* regionNames[] = {"Abruzzo",
+                                       "Basilicata",
+                                       "Calabria",
+                                       "Campania",
+                                       "Emilia Romagna",
+                                       "Friuli Venezia Giulia",
+                                       "Lazio",
+                                       "Liguria",
+                                       "Lombardia",
+                                       "Marche",
+                                       "Molise",
+                                       "Piemonte",
+                                       "Puglia",
+                                       "Sardegna",
+                                       "Sicilia",
+                                       "Toscana",
+                                       "Trentino Alto Adige",
+                                       "Umbria",
+                                       "Valle d'Aosta",
+                                       "Veneto"};
 
 } // namespace
 

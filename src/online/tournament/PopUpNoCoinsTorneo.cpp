@@ -36,8 +36,9 @@ void PopUpNoCoinsTorneo::OnStart()
     containerCoins->SetActive(showsCoins);
     containerGems->SetActive(data->enableGems);
     const char* currencyKey = !data->enableGems ? "COINS" : showsCoins ? "COINS_GEMS" : "GEMS";
-    message->SetText(Tr("MESSAGE_NO_COINS_TORNEO", {{"[%typeTorneo]", engine::Utf8::ToUpper(data->nameTorneo)},
-                                                    {"[%typeCoins]", Tr(currencyKey)}}));
+    message->SetText(
+        Tr("MESSAGE_NO_COINS_TORNEO",
+           {{"[%typeTorneo]", engine::Utf8::ToUpper(data->nameTorneo)}, {"[%typeCoins]", Tr(currencyKey)}}));
 }
 
 void PopUpNoCoinsTorneo::PressButtonShop()

@@ -14,9 +14,9 @@ void RankingMenu::ReportNoRanking()
 {
     static constexpr const char* idPopUp = "errorPopUpLeader";
     auto dialog = DataPopUpGeneral::Attention("ERROR_LEADERBOARDS", engine::Bind(this, [this] {
-        if (isOpenMenu) navigationBar->PressBtBack();
-        uiManager->ClosePopUp(idPopUp);
-    }));
+                                                  if (isOpenMenu) navigationBar->PressBtBack();
+                                                  uiManager->ClosePopUp(idPopUp);
+                                              }));
     dialog.showCloseButton = false;
     CreatePopUpGeneric(std::move(dialog), idPopUp);
 }
