@@ -5,13 +5,14 @@
 #include "backend/HandleLogin.h"
 #include "backend/JsonStringServices.h"
 
-void SocialConnectMenu::StartSocialConnect([[maybe_unused]] bool fromLoginMenu)
+void SocialConnectMenu::StartSocialConnect(bool fromLoginMenu)
 {
     OpenWaitOverlay();
     StopListeningToSocialLogin();
     HandleLogin::OnErrorLoginFacebook.Add(this, &SocialConnectMenu::ErrorLoginFacebook);
     HandleLogin::OnSuccessAttachFB.Add(this, &SocialConnectMenu::OnSuccessAttachFB);
     HandleLogin::OnFailAttachFB.Add(this, &SocialConnectMenu::OnFailAttachFB);
+    HandleLogin::LoginWithFacebook(fromLoginMenu, false);
 }
 
 void SocialConnectMenu::StopListeningToSocialLogin()

@@ -24,14 +24,14 @@ constexpr int ownPictureSide = 256;
 constexpr int otherPictureSide = 128;
 constexpr std::int64_t secondsPerDay = 86400;
 
-std::string PictureAddress(const std::string& id, int side)
+} // namespace
+
+std::string FacebookManager::PictureAddress(const std::string& id, int side)
 {
     return fmt::format("{0}{1}/picture?type=square&width={2}&height={2}&access_token={3}",
                        BuildSettings::SocialGraphAddress, engine::PercentEncode(id), side,
                        ConstantsApp::ACCESS_TOKEN_FB);
 }
-
-} // namespace
 
 void FacebookManager::OnCreate()
 {

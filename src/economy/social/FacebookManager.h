@@ -34,6 +34,9 @@ public:
     // Does nothing for the player's own picture while the player has no social id. `img` may be absent.
     void LoadImageFacebook(bool isUser, const std::string& idFbFoe, engine::Ref<ui::Image> img);
 
+    // Of a square picture, `side` pixels wide.
+    static std::string PictureAddress(const std::string& id, int side);
+
     static void LogOutFB();
     static bool isFBLoggedIn() { return GetCurrentAccessToken().has_value(); }
     static std::optional<AccessToken> GetCurrentAccessToken();

@@ -20,7 +20,7 @@ void InfoMenu::Build(engine::Node& root)
     };
     menu.terms = link("btTerms", "Icons/document", {}, &InfoMenu::PressButtonTerms)->label;
     menu.privacy = link("btPrivacy", "Icons/shield", {}, &InfoMenu::PressButtonPrivacy)->label;
-    menu.btConsent = ui::TextButton(content, "btConsent", theme::secondaryButton, Tr("BUTTON_CONSENT"));
+    menu.btConsent = link("btConsent", "Icons/options", Tr("BUTTON_CONSENT"), &InfoMenu::PressBtConsent);
     menu.goButtonConsent = menu.btConsent->GetNode();
     if (*BuildSettings::LinkSite) link("btSite", "Icons/globe", Tr("VISIT_SITE"), &InfoMenu::PressBtSite);
 }

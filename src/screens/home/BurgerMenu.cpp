@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "cardgame/table/CCardInput.h"
+#include "economy/ads/HandleAds.h"
 #include "engine/scene/Scenes.h"
 #include "platform/device/Device.h"
 #include "screens/home/HomeMenu.h"
@@ -33,6 +34,7 @@ void BurgerMenu::PressBtClose()
     if (IsTransitioning() && !InScene(ConstantsApp::STORY_MODE_SCENE)) return;
     if (InScene(ConstantsApp::TABLE_SCENE)) {
         CCardInput::ENABLE_INPUT_GENERAL = true;
+        HandleAds::SHOW_BANNER = true;
     }
     uiManager->handleTransitions->Close(*this);
     if (InScene(ConstantsApp::MAIN_MENU_SCENE)) uiManager->currentMenu = uiManager->homeMenu;

@@ -3,6 +3,8 @@
 #include "backend/BCConfig.h"
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
+#include "economy/analytics/HandleAnalytics.h"
+#include "economy/promo/BannerAutopromoManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Kit.h"
@@ -51,6 +53,8 @@ void HomeMenu::SetStartingPanel(int panel)
 void HomeMenu::OnEnable()
 {
     GO_CanvasArrowHome->SetActive(true);
+    if (uiManager->bannerManager)
+        uiManager->bannerManager->CreateBannerAutopromo("homeMenuBanner", containerAutopromo);
     UI_Manager::OnRefreshFriendsList.Add(this, &HomeMenu::CallbackNotificationsRequest);
     User::OnUpdateDataUser.Add(this, &HomeMenu::UpdateUserData);
     navigationBar->ShowBackButton(false);
@@ -103,6 +107,7 @@ void HomeMenu::PressBtslider(const std::string& mode)
 
 void HomeMenu::StartSingle()
 {
+    HandleAnalytics::PressGameModeHome(MODE_SINGLE);
     User::BUSY_FOR_INVITE = true;
     Globals::CURRENT_GAME_MOD = Velmora::GameMod::Single;
     engine::Scenes::Load(ConstantsApp::TABLE_SCENE);
@@ -111,12 +116,14 @@ void HomeMenu::StartSingle()
 void HomeMenu::StartMultiplayer()
 {
     if (IsTransitioning()) return;
+    HandleAnalytics::PressGameModeHome(MODE_MULTIPLAYER);
     LeaveFor(uiManager->GO_MultiplayerMenu);
 }
 
 void HomeMenu::StartStoryMode()
 {
     if (!BCConfig::Available()) return ShowStoryUnavailable();
+    HandleAnalytics::PressGameModeHome(MODE_STORY);
 
     const std::int64_t userInfoAge = Util::ConvertToEpochDate(Util::Now()) - User::LAST_TIMESTAMP;
     if (userInfoAge > ConstantsApp::MAX_TIME_FOR_USER_INFO) {
@@ -168,6 +175,7 @@ void HomeMenu::PressOptionsButton()
 void HomeMenu::PressFriendsButton()
 {
     if (IsTransitioning()) return;
+    HandleAnalytics::PressBtFriends();
     if (const engine::Ref<Menu> friends = UI_Manager::ScreenOf(uiManager->GO_FriendsMenu))
         friends->SetShowDirect(this);
     LeaveFor(uiManager->GO_FriendsMenu);

@@ -1,3 +1,4 @@
+#include "economy/social/HandleShare.h"
 #include "engine/text/Utf8.h"
 #include "online/profile/PlayerTitle.h"
 #include "screens/ScreenLink.h"
@@ -94,6 +95,10 @@ void AddPurse(HomeMenu& menu, ui::Parent page)
     menu.coinsBar = currency("btCoins", BarCoins::TYPE_COINS::COINS);
     menu.gemsBar = currency("btGems", BarCoins::TYPE_COINS::GEMS);
     ui::Spacer(row);
+    const auto share =
+        ui::TextButton(row, "btShare", theme::linkButton, Tr("TEXT_BUTTON_SHARE_HOME"), "Icons/share");
+    share.MinHeight(theme::touchSize).Padding(theme::gapSmall, 0);
+    share.OnClick(share.Node().Add<HandleShare>(), &HandleShare::InviteAFriend);
 }
 
 // Gives the panel's title.

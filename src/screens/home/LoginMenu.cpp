@@ -1,6 +1,7 @@
 #include "screens/home/LoginMenu.h"
 
 #include "backend/HandleLogin.h"
+#include "economy/analytics/HandleAnalytics.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Toggle.h"
@@ -54,11 +55,14 @@ void LoginMenu::StorePreference(int homePanel)
 void LoginMenu::PressBtPlay()
 {
     if (IsTransitioning()) return;
+    if (HomeMenu::PrefersOnline()) HandleAnalytics::PressBtOnlineOnBoarding();
     SwapTo(*uiManager->homeMenu);
 }
 
 void LoginMenu::PressBtFacebook()
 {
+    HandleAnalytics::PressBtFacebook("loginMenu");
+    if (HomeMenu::PrefersOnline()) HandleAnalytics::PressBtOnlineOnBoarding();
     StartSocialConnect(true);
 }
 

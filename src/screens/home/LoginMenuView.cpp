@@ -44,7 +44,6 @@ void LoginMenu::Build(engine::Node& root)
     menu.goBtFacebook =
         ui::TextButton(page, "btFacebook", theme::quietButton, Tr("CONNECT_WITH_FACEBOOK"), "Icons/social")
             .OnClick(menu, &LoginMenu::PressBtFacebook)
-            .Hidden()
             .Node();
 
     menu.isOpenMenu = true;

@@ -1,6 +1,7 @@
 #include "screens/options/OptionsMenu.h"
 
 #include "cardgame/table/CSetLayoutBriscola.h"
+#include "economy/ads/HandleAds.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Carousel.h"
@@ -52,6 +53,7 @@ void OptionsMenu::OnChangeSlider(std::string_view nameSlider)
     if (nameSlider == "sliderSounds") {
         Store(*sliderSounds, Globals::SOUNDS_ON, UserLocalData::KEY_SOUNDS_ON);
         ShowSoundIcon();
+        if (HandleAds::instance) HandleAds::CheckSoundAds();
         OnChangeSounds.Raise();
     } else if (nameSlider == "sliderCardsRotation") {
         Store(*sliderCardsRotation, Globals::SHOW_POINTS, UserLocalData::KEY_SHOW_POINTS);

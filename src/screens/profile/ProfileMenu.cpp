@@ -2,6 +2,8 @@
 
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
+#include "economy/reminders/HandleLocalScheduledMessages.h"
+#include "economy/social/FacebookManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Kit.h"
 #include "online/profile/PlayerTitle.h"
@@ -56,6 +58,8 @@ void ProfileMenu::OnEnable()
 
     ResetAvatarChoice();
     navigationBar->ShowMenuButton(false);
+    if (const auto reminders = HandleLocalScheduledMessages::instance)
+        reminders->CheckScheduledLocalMessage(HandleLocalScheduledMessages::REMIND_PERMISSION_NOTIFICATIONS);
 }
 
 void ProfileMenu::ShowWhatCanBeEdited()
@@ -63,8 +67,8 @@ void ProfileMenu::ShowWhatCanBeEdited()
     const bool editable = engine::Scenes::ActiveName() != ConstantsApp::TABLE_SCENE;
     btAvatar->interactable = ifUsername->interactable = editable;
     for (const Ref<engine::Node>& mark : editMarks) mark->SetActive(editable);
-    GO_BtFacebook->SetActive(false);
-    GO_AvatarFB->SetActive(Globals::LOGGEDFB);
+    GO_BtFacebook->SetActive(editable && !(Globals::LOGGEDFB && FacebookManager::isFBLoggedIn()));
+    GO_AvatarFB->SetActive(Globals::LOGGEDFB || FacebookManager::isFBLoggedIn());
 }
 
 void ProfileMenu::OnDisable()

@@ -2,6 +2,7 @@
 #include "backend/BrainCloudServices.h"
 #include "backend/ErrorCodes.h"
 #include "backend/JsonStringServices.h"
+#include "economy/analytics/HandleAnalytics.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Kit.h"
@@ -73,6 +74,7 @@ void ProfileMenu::EndUpdateName()
 void ProfileMenu::PressBtFacebook()
 {
     if (Globals::LOGGEDFB) return;
+    HandleAnalytics::PressBtFacebook("profileMenu");
     StartSocialConnect(false);
 }
 

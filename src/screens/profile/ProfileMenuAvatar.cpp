@@ -1,5 +1,7 @@
+#include "economy/social/FacebookManager.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Kit.h"
+#include "platform/social/Social.h"
 #include "screens/profile/ProfileMenu.h"
 #include "screens/profile/ThumbAvatar.h"
 #include "state/Globals.h"
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr int avatarsPerGender = 18;
+constexpr int socialPictureSide = 256;
 constexpr float populateDelay = 0.1f; // the thumbnails of the other gender have gone by then
 constexpr float hideNameDelay = 0.1f;
 constexpr float showNameDelay = 0.2f;
@@ -41,7 +44,10 @@ void ProfileMenu::OpenAvatarChoice()
     animatorProfile->Play("profileShiftTop");
 
     if (!Globals::LOGGEDFB) return;
-    if (User::IMAGE_FB) imagAvatarFB->sprite = User::IMAGE_FB;
+    if (User::IMAGE_FB)
+        imagAvatarFB->sprite = User::IMAGE_FB;
+    else if (!User::USER_ID_FB.empty())
+        FetchProfileImageForUserId(User::USER_ID_FB);
 }
 
 void ProfileMenu::CloseAvatarChoice()
@@ -123,4 +129,13 @@ void ProfileMenu::PressBtAvatar_No_Premium(const std::string& nameSelected)
     thumb.GO_Selected->SetActive(true);
     newSelectedAvatar = nameSelected;
     imgAvatar->sprite = thumb.imageAvatar->sprite;
+}
+
+void ProfileMenu::FetchProfileImageForUserId(const std::string& userId)
+{
+    const auto show = [this](const engine::Sprite& picture) {
+        if (picture) imagAvatarFB->sprite = User::IMAGE_FB = picture;
+    };
+    platform::Social::Get().LoadPicture(FacebookManager::PictureAddress(userId, socialPictureSide),
+                                        engine::Bind(this, show));
 }

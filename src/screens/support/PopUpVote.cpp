@@ -2,6 +2,7 @@
 
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
+#include "economy/analytics/HandleAnalytics.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
@@ -24,6 +25,7 @@ void PopUpVote::PressStarButton(int value)
     currentRate = value;
     for (int i = 0; i < int(arrayStar.size()); ++i)
         i < value ? arrayStar[i]->FillStar() : arrayStar[i]->UnfillStar();
+    HandleAnalytics::AnalyticsRateUs(currentRate);
 
     btDeclineCenter->SetActive(false);
     btSend->SetActive(true);
@@ -58,6 +60,7 @@ void PopUpVote::PressBtDecline()
 
 void PopUpVote::SendAndClose()
 {
+    HandleAnalytics::AnalyticsRateUs(currentRate);
     SaveRatingOnServer();
     ClosePopUp();
 }
