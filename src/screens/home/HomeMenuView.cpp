@@ -116,9 +116,9 @@ engine::Ref<ui::Label> AddModePanel(HomeMenu& menu, std::string_view mode)
         ui::Column(face).Padding({theme::gapSmall, ribbonOverlap, theme::gapSmall, theme::gapTiny});
     ui::Text(plate, theme::body, Tr(look.captionKey)).FontSize(15).Centered().OneLine();
     const auto ribbon = ui::Picture(plate, "Items/ribbon").Size(ribbonWidth, ribbonHeight);
-    ribbon.Anchor(ui::anchor::Top, {0, ribbonHeight});
+    ribbon.Anchor(ui::anchor::Top, {0, ribbonHeight - theme::gapTiny});
     const auto title = ui::Text(ribbon, ribbonText, Tr(look.titleKey)).Centered().OneLine();
-    return title.Margin({ribbonTail, 0, ribbonTail, theme::pageMargin});
+    return title.Margin({ribbonTail, 0, ribbonTail, theme::gapLarge});
 }
 
 // One dot a mode, of which the middle panel's is lit.
