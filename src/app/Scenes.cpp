@@ -5,11 +5,13 @@
 #include "backend/queue/HandleQueue.h"
 #include "cardgame/UI_ManagerTable.h"
 #include "economy/InitializeRemoteServices.h"
+#include "economy/MiniGamesMenu.h"
 #include "economy/ads/AdvertiserTracking.h"
 #include "economy/ads/HandleAds.h"
 #include "economy/ads/HandleConsentManager.h"
 #include "economy/ads/HandleVideoReward.h"
 #include "economy/analytics/HandleAttribution.h"
+#include "economy/daily/PopUpDailyReward.h"
 #include "economy/reminders/AndroidLocalNotifications.h"
 #include "economy/reminders/HandleLocalScheduledMessages.h"
 #include "economy/social/FacebookManager.h"
@@ -102,6 +104,8 @@ void BuildMain(Node& root)
     manager.AddScreen(manager.homeMenu, manager.GO_HomeMenu);
     manager.AddScreen(manager.loginMenu, manager.GO_LoginMenu);
     manager.AddScreen(manager.multiplayerMenu, manager.GO_MultiplayerMenu);
+    manager.AddScreen(manager.miniGamesMenu, manager.GO_MiniGamesMenu);
+    manager.PrefabPopUpDailyReward = &PopUpDailyReward::Build;
     manager.PrefabPopChallengeRandom = &PopUpChallengeRandom::Build;
 }
 
@@ -117,7 +121,8 @@ void BuildTable(Node& root)
 
 void BuildStoryMode(Node& root)
 {
-    BeginGameScene<UI_Manager>(root);
+    UI_Manager& manager = BeginGameScene<UI_Manager>(root);
+    manager.AddScreen(manager.miniGamesMenu, manager.GO_MiniGamesMenu);
 }
 
 } // namespace

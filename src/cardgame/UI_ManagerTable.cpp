@@ -7,6 +7,7 @@
 #include "cardgame/ui/PopUpWin.h"
 #include "cardgame/ui/TableBottomUI.h"
 #include "cardgame/ui/TableTopUI.h"
+#include "economy/store/StoreCatalog.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "state/Globals.h"
 #include "state/payloads/MatchPayloads.h"
@@ -46,6 +47,7 @@ void UI_ManagerTable::SuccesAuthentication(const std::string& responseData, bool
 {
     UI_Manager::SuccesAuthentication(responseData, firstAttempt);
     RemoveListenerAuthPhase();
+    StoreCatalog::Initialize();
     CheckVersion();
     if (!BrainCloudServicesMulti::IsRTT_Ready()) BrainCloudServicesMulti::instance->EnableRTT();
 }

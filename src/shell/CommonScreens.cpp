@@ -1,6 +1,10 @@
 #include "shell/CommonScreens.h"
 
+#include "economy/coindrop/PopUpCoinDrop.h"
 #include "economy/reminders/PopRemindNotif.h"
+#include "economy/store/PopUpStore.h"
+#include "economy/store/StoreMenu.h"
+#include "economy/wheel/PopUpWheel.h"
 #include "online/match/PopUpChallenge.h"
 #include "online/tournament/LeaderboardsTorneoMenu.h"
 #include "online/tournament/PopUpChoiceRegion.h"
@@ -37,7 +41,11 @@ void AddCommonScreens(UI_Manager& manager)
     manager.AddScreen(manager.faqMenu, manager.GO_FaqMenu);
     manager.AddScreen(manager.infoMenu, manager.GO_InfoMenu);
     manager.AddScreen(manager.writeusMenu, manager.GO_WriteusMenu);
+    manager.AddScreen(manager.storeMenu, manager.GO_StoreMenu);
 
+    manager.PrefabPopUpStore = &PopUpStore::Build;
+    manager.PrefabPopUpWheel = &PopUpWheel::Build;
+    manager.PrefabPopUpCoinDrop = &PopUpCoinDrop::Build;
     manager.PrefabPopUpGenericMenu = &PopUpGeneralMenu::Build;
     manager.PrefabPopUpChallenge = &PopUpChallenge::Build;
     manager.PrefabPopUpRating = &PopUpVote::Build;

@@ -1,5 +1,6 @@
 #include "cardgame/ai/AIPlayerBriscola.h"
 #include "economy/ads/HandleAds.h"
+#include "economy/coindrop/GameController.h"
 #include "economy/promo/BannerAutopromoManager.h"
 #include "economy/store/StoreCatalog.h"
 #include "engine/storage/Settings.h"
@@ -22,6 +23,8 @@ void User::Configs(const JsonView& configObject, Changes& changes)
         changes.Set(BannerAutopromoManager::CONFIG_LIST, banners.CopyList());
         changes.Then(&BannerAutopromoManager::Initialize);
     }
+    if (const JsonView slots = configObject["CoinDropConfig"])
+        changes.Set(DropGame::GameController::CONFIG_LIST, slots.CopyList());
     ConfigLevelExp::Initialize(configObject["LevelXpConfig"], changes);
     ParseAdmobConfig(configObject["AdMobConfig"], changes);
     changes.Then(

@@ -4,6 +4,8 @@
 #include "cardgame/match/HandleUndoBriscola.h"
 #include "cardgame/table/CCardInput.h"
 #include "cardgame/table/CPoints.h"
+#include "economy/ads/HandleAds.h"
+#include "economy/analytics/HandleAnalytics.h"
 #include "screens/options/OptionsMenu.h"
 #include "shell/view/Scaffold.h"
 #include "state/Globals.h"
@@ -51,9 +53,11 @@ void GameManagerBriscola::Initialize()
 void GameManagerBriscola::InitGame()
 {
     if (gameInitialized) return;
+    HandleAds::SHOW_BANNER = true;
     Globals::LEVEL_UP = false;
     handleUndo->ResetUndo();
     if (NUOVA_PARTITA) ++TotGamePlayed;
+    HandleAnalytics::GameStartedSuccess();
     COMPUTER_CARD.clear();
     throwedCards = 0;
     card_desk_counter = 1;

@@ -3,6 +3,8 @@
 #include "cardgame/UI_ManagerTable.h"
 #include "cardgame/match/GameManagerBriscola.h"
 #include "cardgame/ui/EndGameMenu.h"
+#include "economy/ads/HandleAds.h"
+#include "economy/analytics/HandleAnalytics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "shell/menu/ManagerTransitionsMenu.h"
@@ -46,6 +48,7 @@ bool GameManagerBriscola::IsMatchDecided() const
 void GameManagerBriscola::GameOver()
 {
     TIME_END_MATCH = Time::WallSeconds();
+    HandleAds::SHOW_BANNER = false;
     UI_Manager::ENABLE_BACK_DEVICE = false;
     EndGameMenu& panel = *uiRoot->endGameMenu;
     panel.scoreData = CheckScore();
@@ -110,6 +113,8 @@ void GameManagerBriscola::FlowEndGame(bool, bool)
 void GameManagerBriscola::SaveGame(int won)
 {
     spdlog::info("The game is over: {} to {}, {}", PointsOf(PLAYER), PointsOf(FOE), won ? "won" : "not won");
+    HandleAnalytics::GameCompleted();
+    HandleAnalytics::GameResult(won);
 }
 
 void GameManagerBriscola::SendScore(const std::string& request)

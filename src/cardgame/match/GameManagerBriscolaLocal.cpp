@@ -1,13 +1,17 @@
 #include "cardgame/match/GameManagerBriscolaLocal.h"
 
+#include "backend/BrainCloudServices.h"
 #include "cardgame/UI_ManagerTable.h"
 #include "cardgame/rules/HandleDataDeck.h"
 #include "cardgame/table/CCardInput.h"
 #include "cardgame/ui/PopUpLevelUp.h"
 #include "cardgame/ui/PopUpWin.h"
+#include "economy/ads/HandleAds.h"
+#include "economy/wheel/Wheel.h"
 #include "state/Globals.h"
 #include "state/User.h"
 #include "state/UserLocalData.h"
+#include "state/payloads/EconomyPayloads.h"
 #include "state/payloads/MatchPayloads.h"
 
 namespace {
@@ -15,6 +19,8 @@ namespace {
 constexpr float hintDelay = 15;
 constexpr float tournamentDelay = 0.2f;
 constexpr float computerLeadDelay = 0.2f;
+constexpr float firstPreloadDelay = 0.2f, preloadPeriod = 10;
+constexpr float afterWheelDelay = 0.4f;
 
 } // namespace
 
@@ -23,6 +29,12 @@ void GameManagerBriscolaLocal::Initialize()
     PLAYER = 1;
     FOE = -1;
     GameManagerBriscola::Initialize();
+    InvokeRepeating(&GameManagerBriscolaLocal::TryLoadiInterstitial, firstPreloadDelay, preloadPeriod);
+}
+
+void GameManagerBriscolaLocal::TryLoadiInterstitial()
+{
+    if (HandleAds::instance) HandleAds::instance->LoadInterstitialEndGame();
 }
 
 void GameManagerBriscolaLocal::CheckStartHandPlayerSingle()
@@ -32,6 +44,7 @@ void GameManagerBriscolaLocal::CheckStartHandPlayerSingle()
 
 void GameManagerBriscolaLocal::SetUpGame(std::string_view pathFileLayout)
 {
+    HandleAds::SHOW_BANNER = !Globals::TORNEO_EXPIRED;
     if (Globals::TORNEO_EXPIRED) uiRoot->StartFlowTorneo(tournamentDelay);
     User::BUSY_FOR_INVITE = false;
     cardGameLayout->CreateTable(pathFileLayout);
@@ -102,8 +115,36 @@ void GameManagerBriscolaLocal::CallBackButtonWin()
     uiRoot->CreatePopUpLevelUp({SCORE_RESPONSE}, "PopUpLevelUp");
 }
 
-void GameManagerBriscolaLocal::CallbackButtonLevelUp(bool, const Json&)
+void GameManagerBriscolaLocal::CallbackButtonLevelUp(bool, const Json& wheelData)
 {
     PopUpLevelUp::OnPressBtContinue.Remove(this, &GameManagerBriscolaLocal::CallbackButtonLevelUp);
+    if (!wheelData.is_object()) return FinishFlowEndGame();
+    BrainCloudServices::OnSuccesSpinWheel.Add(this, &GameManagerBriscolaLocal::SuccessSpinWheel);
+    BrainCloudServices::OnFailSpinWheel.Add(this, &GameManagerBriscolaLocal::FailSpinWheel);
+    BrainCloudServices::instance->ParseWheelData(wheelData);
+}
+
+void GameManagerBriscolaLocal::SuccessSpinWheel(const std::vector<DataWheelPrize>& list, int indexResult)
+{
+    StopListeningForWheel();
+    Wheel::listPrize = list;
+    Wheel::index_Result = indexResult;
+    uiRoot->CreatePopUpWheel({engine::Bind(this, &GameManagerBriscolaLocal::EndWheel)}, "PopUpWheel");
+}
+
+void GameManagerBriscolaLocal::FailSpinWheel(int, const std::string&)
+{
+    StopListeningForWheel();
     FinishFlowEndGame();
+}
+
+void GameManagerBriscolaLocal::StopListeningForWheel()
+{
+    BrainCloudServices::OnSuccesSpinWheel.RemoveAll(this);
+    BrainCloudServices::OnFailSpinWheel.RemoveAll(this);
+}
+
+void GameManagerBriscolaLocal::EndWheel(bool)
+{
+    Invoke(&GameManagerBriscolaLocal::FinishFlowEndGame, afterWheelDelay);
 }

@@ -2,6 +2,8 @@
 
 #include "cardgame/match/GameManagerBriscola.h"
 
+struct DataWheelPrize;
+
 // What the single-player and the story match share: the computer plays the other side, the lead alternates,
 // and a won match leads through the win pop-up, the level-up pop-up and the prize wheel.
 class GameManagerBriscolaLocal : public GameManagerBriscola {
@@ -29,4 +31,9 @@ private:
     void BeginComputerTurn(STATES step, float delay);
     void CallBackButtonWin();
     void CallbackButtonLevelUp(bool showWheel, const Json& wheelData);
+    void SuccessSpinWheel(const std::vector<DataWheelPrize>& list, int indexResult);
+    void FailSpinWheel(int status, const std::string& error);
+    void StopListeningForWheel();
+    void EndWheel(bool);
+    void TryLoadiInterstitial();
 };

@@ -3,6 +3,7 @@
 #include "backend/JsonStringServices.h"
 #include "cardgame/UI_ManagerTable.h"
 #include "cardgame/ui/TableBottomUI.h"
+#include "economy/ads/HandleAds.h"
 #include "state/Globals.h"
 #include "state/User.h"
 #include "state/config/Configs.h"
@@ -65,6 +66,7 @@ void GameManagerBriscolaSingle::FlowEndGame(bool isFinished, bool hasPlayerWin)
 
 void GameManagerBriscolaSingle::FinishFlowEndGame()
 {
+    if (HandleAds::instance) HandleAds::instance->CheckShowInterstitialEndGame();
     RestartGame();
     InitGame();
 }

@@ -6,6 +6,9 @@
 #include "cardgame/match/GameManagerBriscola.h"
 #include "cardgame/ui/EndGameMenu.h"
 #include "cardgame/ui/OpponentPortrait.h"
+#include "economy/ads/HandleAds.h"
+#include "economy/ads/HandleVideoReward.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Animator.h"
 #include "shell/LangTranslate.h"
 #include "shell/Util.h"
@@ -61,7 +64,9 @@ void PopUpWin::ChooseButtons()
     const bool online = !Globals::LEVEL_UP && Globals::CURRENT_GAME_MOD == Velmora::GameMod::Multiplayer;
     containerButtonsMulti->SetActive(online);
     btChallengeMulti->interactable = GameManagerBriscola::instance->CanRematch();
-    btContinue->SetActive(!online);
+    const bool doubling = !online && !Globals::LEVEL_UP && Random::Below(0, 100) < HandleAds::PROB_DOUBLE_WIN;
+    containerButtonsDouble->SetActive(doubling);
+    btContinue->SetActive(!online && !doubling);
 }
 
 void PopUpWin::Leave(const Event<>& event)
@@ -70,8 +75,17 @@ void PopUpWin::Leave(const Event<>& event)
     ClosePopUp();
 }
 
-void PopUpWin::OnUserRewardAds()
+void PopUpWin::CallbackPressBtDouble()
 {
+    HandleVideoReward::OnEventUserEarnedVideoReward.RemoveAll(this);
+    HandleVideoReward::OnEventUserEarnedVideoReward.Add(this, &PopUpWin::OnUserRewardAds);
+    HandleVideoReward::instance->PrepareVideoReward(VideoReward::DOUBLE_PRIZE);
+}
+
+void PopUpWin::OnUserRewardAds(const std::string& typeReward)
+{
+    if (typeReward != VideoReward::DOUBLE_PRIZE) return;
+    HandleVideoReward::OnEventUserEarnedVideoReward.RemoveAll(this);
     btDouble->interactable = false;
     BrainCloudServices::OnSuccessVideoRewardDouble.Add(this, &PopUpWin::CallbackSuccessVideoReward);
     BrainCloudServices::OnFailVideoRewardDouble.Add(this, &PopUpWin::CallbackFailVideoReward);

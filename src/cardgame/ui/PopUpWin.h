@@ -20,9 +20,6 @@ public:
     static void Build(engine::Node& root);
     void CorrectionCanvasScaler() override { MatchWideScreen(0.94f); }
 
-    // The video has been watched: asks the backend for the prize a second time.
-    void OnUserRewardAds();
-
 private:
     void OnStart() override;
     void ShowStar(WinPrize::Star star);
@@ -31,6 +28,8 @@ private:
     void CallbackPressBtContinue() { Leave(OnPressBtContinue); }
     void CallbackPressBtChallenge() { Leave(OnPressBtChallenge); }
     void CallbackPressBtExit() { Leave(OnPressBtExit); }
+    void CallbackPressBtDouble();
+    void OnUserRewardAds(const std::string& typeReward);
     void CallbackSuccessVideoReward(int coins, int gems);
     void CallbackFailVideoReward(int status, const std::string& error);
     void EndDoubleRequest();

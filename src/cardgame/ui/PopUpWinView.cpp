@@ -59,6 +59,6 @@ void PopUpWin::Build(Node& root)
         view::Buttons(card.content, "btContinue", "Continue", "btDouble", "TEXT_BT_DOUBLE");
     popUp.containerButtonsDouble = doubling.row;
     doubling.plain.OnClick(popUp, &PopUpWin::CallbackPressBtContinue);
-    popUp.btDouble = doubling.main;
+    popUp.btDouble = doubling.main.OnClick(popUp, &PopUpWin::CallbackPressBtDouble);
     ui::Icon(doubling.main, "Icons/video");
 }

@@ -1,6 +1,7 @@
 #include "economy/analytics/HandleAnalytics.h"
 
 #include "online/match/DataMatch.h"
+#include "online/match/GameManagerBriscolaMulti.h"
 #include "platform/analytics/Analytics.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
@@ -25,6 +26,12 @@ std::string IsAgainstBot()
     return Globals::DATA_MATCH_CURRENT && Globals::DATA_MATCH_CURRENT->IsAgainstBot() ? "true" : "false";
 }
 
+std::string WentOffline()
+{
+    const auto match = GameManagerBriscola::instance.As<GameManagerBriscolaMulti>();
+    return match && match->OFFLINE ? "true" : "false";
+}
+
 } // namespace
 
 void HandleAnalytics::GameStartedSuccess()
@@ -43,7 +50,8 @@ void HandleAnalytics::GameCompleted()
     switch (Globals::CURRENT_GAME_MOD) {
     case GameMod::Single: return Send("GameCompletedSingle");
     case GameMod::StoryMode: return Send("GameCompletedStory");
-    case GameMod::Multiplayer: return Send("GameCompletedMulti", {{"isBotCompleted", IsAgainstBot()}});
+    case GameMod::Multiplayer:
+        return Send("GameCompletedMulti", {{"isBotCompleted", IsAgainstBot()}, {"isOffline", WentOffline()}});
     }
 }
 
