@@ -1,6 +1,7 @@
 #include "cardgame/ui/BarTimerMulti.h"
 #include "cardgame/ui/TableBottomUI.h"
 #include "online/profile/PlayerTitle.h"
+#include "platform/ads/Ads.h"
 #include "shell/LangTranslate.h"
 #include "shell/view/Scaffold.h"
 
@@ -17,10 +18,13 @@ constexpr float rightTextWidth = 140;
 void TableBottomUI::Build(engine::Node& root)
 {
     TableBottomUI& bar = root.Add<TableBottomUI>();
-    const auto frame = ui::Stack(ui::MakeCanvas(root, layer::Bars).SafeArea())
-                           .Dock(ui::anchor::Bottom)
-                           .Height(barHeight)
-                           .BlockTouches();
+    // The ad banner lies below the bar, on the walnut that runs to the edge.
+    const auto frame =
+        ui::Stack(
+            ui::MakeCanvas(root, layer::Bars).SafeArea().Padding({.bottom = platform::Ads::BannerHeight}))
+            .Dock(ui::anchor::Bottom)
+            .Height(barHeight)
+            .BlockTouches();
     ui::Stack(frame)
         .Dock(ui::anchor::Bottom)
         .Pivot(ui::anchor::Top)

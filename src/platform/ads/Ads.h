@@ -36,6 +36,8 @@ public:
 // The ads service. Every answer comes on a later frame.
 class Ads : public engine::Current<Ads> {
 public:
+    static constexpr float BannerHeight = 50; // points
+
     enum class BannerSize { FullWidthAdaptive };
     enum class BannerPosition { Top, Bottom };
     // Null when there is no ad.

@@ -37,8 +37,8 @@ public:
     {
         const auto edge = position == Ads::BannerPosition::Top ? ui::anchor::Top : ui::anchor::Bottom;
         const auto strip =
-            ui::Row(ui::Stack(canvas).SafeArea(), theme::gap).Dock(edge).Height(HouseAds::BannerHeight);
-        strip.Surface(theme::bar).Padding(theme::gap, 0).Justify(ui::Justify::Center);
+            ui::Row(ui::Stack(canvas).SafeArea(), theme::gap).Dock(edge).Height(Ads::BannerHeight);
+        strip.Surface({theme::night}).Padding(theme::gap, 0).Justify(ui::Justify::Center);
         picture = ui::Picture(strip).Size(50, 40);
         const auto texts = ui::Column(strip);
         ui::Text(texts, theme::overline, adLabel()).FontSize(10);

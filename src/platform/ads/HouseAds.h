@@ -7,7 +7,6 @@ namespace platform {
 // The desktop's ads: the game's own cards about its features, labelled as such. Nothing leaves the machine.
 class HouseAds : public Ads {
 public:
-    static constexpr float BannerHeight = 50;  // points
     static constexpr float RewardedLength = 5; // seconds
 
     void Initialize(std::function<void()> onReady) override;
