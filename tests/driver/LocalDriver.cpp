@@ -3,6 +3,7 @@
 #include "driver/Sight.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Strings.h"
+#include "harness/HarnessScenes.h"
 
 #include <thread>
 
@@ -61,6 +62,7 @@ LocalDriver::LocalDriver(Options options, std::int64_t nowSeconds)
                                    [this] { return std::int64_t(wallMilliseconds); }});
     // The consent form would stand in the way of every script; its own tests delete this answer.
     Settings::SetInt(platform::ConsentDialog::AnswerKey, 0);
+    RegisterHarnessScenes();
     app->Start();
     Step();
 }
