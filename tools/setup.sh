@@ -59,5 +59,5 @@ build() {
   fi
   # Without this ccache passes by every source that uses a precompiled header.
   CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros} \
-    cmake --build "$folder" --target "$3" --parallel "$(job_count)" >&2 || fail "the build failed"
+    cmake --build "$folder" --target "${@:3}" --parallel "$(job_count)" >&2 || fail "the build failed"
 }

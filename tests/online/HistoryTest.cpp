@@ -77,6 +77,14 @@ TEST(History, EachDifferenceGetsItsAnswer)
     }
 }
 
+TEST(History, AnOvertakenEchoIsToldFromADifference)
+{
+    const NotingTable table("Oa Ub Uc", false);
+    EXPECT_TRUE(table.keeper.IsLateEcho(HistoryOf("Oa Ub")));
+    for (const char* server : {"Oa Ux", "Oa", "Oa Ub Uc"})
+        EXPECT_FALSE(table.keeper.IsLateEcho(HistoryOf(server))) << server;
+}
+
 TEST(History, DuringAReplayOnlyNewTurnsAreQueued)
 {
     NotingTable table("Ua", false);

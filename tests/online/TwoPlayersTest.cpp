@@ -21,6 +21,7 @@ TEST_F(TwoPlayers, AGameARematchAndARefusal)
     Until("Bruno's lead", [&] { return !bruno.PlayableCard().empty(); });
     EXPECT_EQ(anna.Hand(), bruno.FoeHand());
     EXPECT_EQ(anna.PlayableCard(), "");
+    EXPECT_TRUE(anna.CanTap("btOpponent") && bruno.CanTap("btOpponent")) << "the top bar is back";
     PlayToTheEnd();
     EXPECT_EQ(AtServer("SELECT count(*) FROM scores"), "4");
 

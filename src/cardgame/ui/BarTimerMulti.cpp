@@ -5,7 +5,7 @@
 namespace {
 
 constexpr float STEP_TIME = 0.1f;
-constexpr float userSeconds = 15, foeSeconds = 22;
+constexpr float TIME_FOR_AUTO_THROW_PLAYER = 15, TIME_FOR_AUTO_THROW_FOE = 22;
 constexpr float hurry = 0.3f; // of the time; from here on the bar is red
 constexpr float width = 124;
 constexpr engine::Surface urgent{.top = theme::redLight, .bottom = theme::red, .radius = theme::round};
@@ -39,7 +39,7 @@ void BarTimerMulti::StartTimer()
 
 void BarTimerMulti::UpdateSlider()
 {
-    const float limit = typePlayer == TYPE_PLAYER::PLAYER ? userSeconds : foeSeconds;
+    const float limit = typePlayer == TYPE_PLAYER::PLAYER ? TIME_FOR_AUTO_THROW_PLAYER : TIME_FOR_AUTO_THROW_FOE;
     const float left = (limit - STEP_TIME * float(counter++)) / limit;
     slider->SetValue(left);
     slider->filling = left < hurry ? urgent : theme::filling;

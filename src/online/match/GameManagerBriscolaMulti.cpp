@@ -11,6 +11,7 @@
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
 #include "state/User.h"
+#include "cardgame/ui/EndGameMenu.h"
 
 using Service = BrainCloudServicesMulti;
 
@@ -138,6 +139,7 @@ void GameManagerBriscolaMulti::InitGame()
     GameManagerBriscola::InitGame();
     if (gameInitialized) return;
     User::BUSY_FOR_INVITE = match->matchWithFriend;
+    uiRoot->endGameMenu->containerTopUI->SetActive(true);
     HasReceivedMsgChallengeAgain = false;
     StopWaitingForAnswer();
     ResetAndCreateNewHistory();

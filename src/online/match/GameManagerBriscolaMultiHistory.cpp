@@ -69,7 +69,7 @@ void GameManagerBriscolaMulti::ExecuteUpdateServerHistory(const Json& historyLis
     try {
         if (wasRefused)
             handleHistory->CallbackSubmitTurnVersionFailed(historyList);
-        else
+        else if (LockSendRTT || !handleHistory->IsLateEcho(historyList))
             handleHistory->UpdateServerHistory(historyList);
     } catch (const JsonError& error) {
         spdlog::warn("Unreadable match history: {}", error.what());
@@ -184,6 +184,8 @@ void GameManagerBriscolaMulti::StopReplay()
 
 void GameManagerBriscolaMulti::CallbackFatalErrorHistory()
 {
+    spdlog::warn("The match is broken at card {}: {} turns here, {} at the backend", throwedCards,
+                 handleHistory->localHistory.size(), handleHistory->serverHistory.size());
     if (LockSendRTT) StopReplay();
     GoOffline();
     ShowNotice({Tr("OPS"), Tr("MESSAGE_ERROR_HISTORY"), Tr("QUIT"),

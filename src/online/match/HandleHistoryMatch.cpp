@@ -47,6 +47,13 @@ void HandleHistoryMatch::RemoveLastTurnLocalHistory()
     if (!localHistory.empty()) localHistory.pop_back();
 }
 
+bool HandleHistoryMatch::IsLateEcho(const JsonView& historyList) const
+{
+    const Turns turns = ReadTurns(historyList);
+    return !turns.empty() && turns.size() + 1 == localHistory.size() && IsUsers(turns.back()) &&
+           IsUsers(localHistory.back()) && GetIndexSameHistory(turns, localHistory) == std::ssize(turns) - 1;
+}
+
 void HandleHistoryMatch::UpdateServerHistory(const JsonView& historyList)
 {
     const Turns turns = ReadTurns(historyList);

@@ -44,6 +44,10 @@ public:
     void RemoveLastTurnLocalHistory();
     void SyncHistoryLocalToServer() { localHistory = serverHistory; }
 
+    // Whether this is only the echo of the user's last card but one, which the latest has overtaken: after a
+    // resent answer that won its trick, the user can lead at once.
+    bool IsLateEcho(const JsonView& historyList) const;
+
     // Each takes the match's whole list of entries. An unreadable one throws `JsonError` and changes nothing.
     void UpdateServerHistory(const JsonView& historyList);
     void CallbackSubmitTurnVersionFailed(const JsonView& historyList);
