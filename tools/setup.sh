@@ -50,7 +50,7 @@ job_count() {
   echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((fitting < cores ? fitting : cores))}"
 }
 
-# build PRESET WITH_TESTS TARGET: WITH_TESTS is ON or OFF. Progress goes to standard error.
+# build PRESET WITH_TESTS TARGET...: WITH_TESTS is ON or OFF. Progress goes to standard error.
 build() {
   local folder=$root/build/$1
   command -v cmake >/dev/null || fail "CMake is not installed"
