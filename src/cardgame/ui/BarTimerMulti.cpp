@@ -39,7 +39,8 @@ void BarTimerMulti::StartTimer()
 
 void BarTimerMulti::UpdateSlider()
 {
-    const float limit = typePlayer == TYPE_PLAYER::PLAYER ? TIME_FOR_AUTO_THROW_PLAYER : TIME_FOR_AUTO_THROW_FOE;
+    const float limit =
+        typePlayer == TYPE_PLAYER::PLAYER ? TIME_FOR_AUTO_THROW_PLAYER : TIME_FOR_AUTO_THROW_FOE;
     const float left = (limit - STEP_TIME * float(counter++)) / limit;
     slider->SetValue(left);
     slider->filling = left < hurry ? urgent : theme::filling;

@@ -4,6 +4,8 @@
 #include "backend/JsonStringServices.h"
 #include "cardgame/UI_ManagerTable.h"
 #include "cardgame/rules/HandleDataDeck.h"
+#include "cardgame/ui/EndGameMenu.h"
+#include "economy/ads/HandleAds.h"
 #include "engine/core/Random.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "online/match/DataMatch.h"
@@ -11,13 +13,14 @@
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
 #include "state/User.h"
-#include "cardgame/ui/EndGameMenu.h"
 
 using Service = BrainCloudServicesMulti;
 
 namespace {
 
 constexpr float rematchListenerDelay = 10;
+constexpr float firstAdDelay = 0.2f;
+constexpr float adPeriod = 10;
 constexpr const char* readyVersion = "1";
 constexpr const char* readyState = R"({"opponent":"ready"})";
 
@@ -54,6 +57,7 @@ void GameManagerBriscolaMulti::OnStart()
     SendSubmitTurnRTTValidate();
     Subscribe();
     Invoke(&Self::SetCallbackRestartGameEvent, rematchListenerDelay);
+    InvokeRepeating(&Self::TryLoadiInterstitial, firstAdDelay, adPeriod);
     if (IsBotMatch()) StartProbing();
 }
 
@@ -85,6 +89,11 @@ void GameManagerBriscolaMulti::SetCallbackRestartGameEvent()
     Service::OnSuccessMatchMaking.Add(this, &Self::SuccessInitializeNewMatch);
     Service::OnFailStartMatchAgain.Add(this, &Self::FailInitializeNewMatch);
     Service::OnReceiveMsgChallengeAgain.Add(this, &Self::CallbackReceiveMsgChallengeAgain);
+}
+
+void GameManagerBriscolaMulti::TryLoadiInterstitial()
+{
+    if (HandleAds::instance) HandleAds::instance->LoadInterstitialEndGame();
 }
 
 // The second player's "I am at the table", whose echo starts the game on both devices.
@@ -169,6 +178,7 @@ void GameManagerBriscolaMulti::ExitFromTable()
 {
     uiRoot->ClosePopUpLoading();
     IsMatchReadyForPlay = IsPlayerFinishFlowGame = HasReceivedMsgChallengeAgain = false;
+    if (HandleAds::instance) HandleAds::instance->CheckShowInterstitialEndGame();
     engine::Scenes::Load(ConstantsApp::MAIN_MENU_SCENE);
 }
 

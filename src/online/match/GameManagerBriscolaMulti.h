@@ -57,6 +57,7 @@ private:
     void SelecttConsecutiveGamesBot();
     void Subscribe();
     void SetCallbackRestartGameEvent();
+    void TryLoadiInterstitial();
     void SendSubmitTurnRTTValidate();
     void OpenPopUpWaiting();
     void Initialize() override;

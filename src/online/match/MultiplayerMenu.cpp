@@ -1,6 +1,8 @@
 #include "online/match/MultiplayerMenu.h"
 
 #include "backend/JsonStringServices.h"
+#include "economy/promo/BannerAutopromoManager.h"
+#include "economy/reminders/HandleLocalScheduledMessages.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "online/match/DataMatch.h"
 #include "shell/UI_ManagerMain.h"
@@ -28,7 +30,10 @@ constexpr int noMatchStatus = 1234345545;
 
 void MultiplayerMenu::OnEnable()
 {
+    uiManager->bannerManager->CreateBannerAutopromo("multiplayerMenuBanner", containerAutopromo);
     GO_ContainerAnim->SetActive(true);
+    if (const auto reminders = HandleLocalScheduledMessages::instance)
+        reminders->CheckScheduledLocalMessage(HandleLocalScheduledMessages::REMIND_PERMISSION_NOTIFICATIONS);
 }
 
 void MultiplayerMenu::OnCloseStart()

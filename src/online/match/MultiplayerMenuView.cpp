@@ -9,6 +9,7 @@ constexpr float raysSpeed = -0.12f;
 constexpr float pictureAspect = 800.f / 640;
 constexpr float pictureWidth = 320;
 constexpr float mainButtonHeight = 64;
+constexpr float bannerHeight = 92;
 
 } // namespace
 
@@ -36,5 +37,5 @@ void MultiplayerMenu::Build(engine::Node& root)
     ui::TextButton(buttons, "btChallengeFriends", theme::secondaryButton, Tr("CHALLENGE_FRIENDS"),
                    "Icons/friends")
         .OnClick(menu, &MultiplayerMenu::PressBtFriends);
-    menu.containerAutopromo = ui::Column(content).Name("containerAutopromo");
+    menu.containerAutopromo = ui::Stack(content).Name("containerAutopromo").Height(bannerHeight);
 }
