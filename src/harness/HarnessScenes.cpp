@@ -4,6 +4,7 @@
 #include "harness/MultiTest.h"
 #include "harness/Test.h"
 #include "harness/TestMulti.h"
+#include "harness/TestServices.h"
 #include "shell/UI_Manager.h"
 #include "shell/view/Scaffold.h"
 #include "state/ConstantsApp.h"
@@ -17,6 +18,7 @@ struct Harness {
 
 constexpr Harness harnesses[] = {{"multiTest", &Tessavo::Temp::MultiTest::Build},
                                  {"testMulti", &TestMulti::Build},
+                                 {"testServices", &TestServices::Build},
                                  {"leaderboards", &LeaderboardsLauncher::Build},
                                  {"prototypeMap", &Tessavo::UI::Manager::Story::Test::Build}};
 

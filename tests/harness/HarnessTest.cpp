@@ -56,6 +56,13 @@ TEST_F(Harness, TheBotComesAfterTenSecondsUnlessAStepHasFailed)
     EXPECT_EQ(matches, 1);
 }
 
+TEST_F(Harness, ASpinOpensTheWheel)
+{
+    Open("testServices", "SpinWheel");
+    Press({"UserInfo", "SpinWheel"});
+    EXPECT_TRUE(game->HasMenu("PopUpWheel"));
+}
+
 TEST_F(Harness, RebuildingThePrototypeMapLeavesTwentyCities)
 {
     Open("prototypeMap", "BuildList");

@@ -190,6 +190,28 @@ TEST_F(Tournament, TheRankingMarksTheLastWinningPlaceAndOutlastsFailures)
     EXPECT_THAT(OpenMenus(), ElementsAre("HomeMenu"));
 }
 
+TEST_F(Tournament, TheStoreAndTheMiniGamesLeadBackToTheRanking)
+{
+    StartAtHome();
+    Press({"btTournaments"});
+    for (const auto& [button, screen] :
+         {std::pair{"btShop", "StoreMenu"}, {"btMinigames", "MiniGamesMenu"}}) {
+        Press({button});
+        EXPECT_THAT(OpenMenus(), ElementsAre(screen));
+        Press({"btBack"});
+        EXPECT_THAT(OpenMenus(), ElementsAre("LeaderboardsTorneoMenu"));
+    }
+}
+
+TEST_F(Tournament, AShortageLeadsToTheStoreAndBackToTheOffer)
+{
+    StartAtHome();
+    ChangeProfile("'$.coins.balance', 0");
+    EndTournament("regionale", 0);
+    Press({"btContinue", "btAccept", "btShop"});
+    EXPECT_THAT(OpenMenus(), ElementsAre("HomeMenu", UI_Manager::ID_POP_SUBSCRIBE, "popUpStore"));
+}
+
 TEST_F(Tournament, AnEndedRankingGivesWayToANotice)
 {
     StartAtHome();
