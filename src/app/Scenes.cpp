@@ -17,6 +17,8 @@
 #include "economy/social/FacebookManager.h"
 #include "economy/store/BrainCloudServicesStore.h"
 #include "online/BrainCloudServicesMulti.h"
+#include "online/chat/ChatListMenu.h"
+#include "online/friends/FriendsMenu.h"
 #include "online/match/GameManagerBriscolaMulti.h"
 #include "online/match/MultiplayerMenu.h"
 #include "online/match/PopOfflineMulti.h"
@@ -106,6 +108,8 @@ void BuildMain(Node& root)
     manager.AddScreen(manager.multiplayerMenu, manager.GO_MultiplayerMenu);
     manager.AddScreen(manager.miniGamesMenu, manager.GO_MiniGamesMenu);
     manager.PrefabPopUpDailyReward = &PopUpDailyReward::Build;
+    manager.AddScreen(manager.friendsMenu, manager.GO_FriendsMenu);
+    manager.AddScreen(manager.chatListMenu, manager.GO_ChatListMenu);
     manager.PrefabPopChallengeRandom = &PopUpChallengeRandom::Build;
 }
 

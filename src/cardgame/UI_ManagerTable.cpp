@@ -9,6 +9,7 @@
 #include "cardgame/ui/TableTopUI.h"
 #include "economy/store/StoreCatalog.h"
 #include "online/BrainCloudServicesMulti.h"
+#include "online/chat/ChatMenuTable.h"
 #include "state/Globals.h"
 #include "state/payloads/MatchPayloads.h"
 #include "state/payloads/OnlinePayloads.h"
@@ -23,6 +24,8 @@ void UI_ManagerTable::AddTableScreens()
     PrefabPopUpLevelUp = &PopUpLevelUp::Build;
     tableBottomUI = Scenes::Instantiate(&TableBottomUI::Build, "bottomBar").Get<TableBottomUI>();
     tableTopUI = Scenes::Instantiate(&TableTopUI::Build, "topBar").Get<TableTopUI>();
+    AddScreen(chatMenuTable, GO_ChatMenuTable);
+    chatMenuTable->AddButtonTo(tableBottomUI->accessories);
     AddScreen(endGameMenu, GO_EndGameMenu);
     endGameMenu->containerTopUI = tableTopUI->container;
 }

@@ -2,6 +2,7 @@
 #include "backend/JsonStringServices.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "online/chat/DataChat.h"
+#include "online/chat/PopUpChat.h"
 #include "online/match/DataMatch.h"
 #include "online/match/MatchHandshake.h"
 #include "shell/UI_Manager.h"
@@ -74,7 +75,9 @@ void ReadChatEvent(const JsonView& event)
         return;
     }
     const auto manager = Util::Get_UI_Manager();
-    if (manager && manager->referencePopUpChat && isOwn) Service::OnReceiveChatMessage.Raise(message);
+    if (!manager || !manager->referencePopUpChat) return;
+    if (isOwn || message.idPlayer == manager->referencePopUpChat->idUser)
+        Service::OnReceiveChatMessage.Raise(message);
 }
 
 } // namespace

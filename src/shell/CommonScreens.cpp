@@ -12,6 +12,9 @@
 #include "online/tournament/PopUpLostTorneo.h"
 #include "online/tournament/PopUpNoCoinsTorneo.h"
 #include "online/tournament/PopUpSubscribeTorneo.h"
+#include "online/chat/PopUpChat.h"
+#include "online/match/PopUpChallenge.h"
+#include "online/profile/PopUpPlayerProfile.h"
 #include "screens/help/FaqMenu.h"
 #include "screens/help/HelpMenu.h"
 #include "screens/help/InfoMenu.h"
@@ -48,6 +51,8 @@ void AddCommonScreens(UI_Manager& manager)
     manager.PrefabPopUpCoinDrop = &PopUpCoinDrop::Build;
     manager.PrefabPopUpGenericMenu = &PopUpGeneralMenu::Build;
     manager.PrefabPopUpChallenge = &PopUpChallenge::Build;
+    manager.PrefabPopUpPlayerProfile = &PopUpPlayerProfile::Build;
+    manager.PrefabPopChat = &PopUpChat::Build;
     manager.PrefabPopUpRating = &PopUpVote::Build;
     manager.PrefabPopUpRemindNotif = &PopRemindNotif::Build;
     manager.PrefabPopUpChoiceRegion = &PopUpChoiceRegion::Build;

@@ -36,6 +36,7 @@ class StoreMenu;
 class StoryChoiceMenu;
 class TextMenu;
 class WriteusMenu;
+struct DataChat;
 struct DataMapChangeUserParam;
 struct DataPopUpChallenge;
 struct DataPopUpClaimRewardTorneo;
@@ -161,6 +162,9 @@ public:
                            std::string text);
     void CreateTopNotification(const DataTopNotification& data, float autoCloseTime);
 
+    // Connects to the conversation's channel, and opens it unless one is open (UI_ManagerChat.cpp).
+    void OpenPopUpChat(const DataChat& dataChatLocal);
+
     // The first active screen or pop-up of that id.
     Ref<Menu> GetMenu(std::string_view idMenu) const;
     // Closes the pop-up of that id, if there is one.
@@ -218,6 +222,7 @@ protected:
 private:
     Ref<Menu> UsualWayBack(Velmora::NameMenu from) const;
 
+    void OnChannelConnect(bool result, const DataChat* dataChat, const DataChat& dataChatLocal);
     void ActionYesPopUpChallenge(const std::string& toId);
     void ActionNoPopUpChallenge(const std::string& toId);
     void SuccessStartMatchFriend(const JsonView& jsonObject);

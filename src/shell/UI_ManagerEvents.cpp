@@ -2,6 +2,8 @@
 #include "backend/BCConfig.h"
 #include "backend/HandleLogin.h"
 #include "economy/reminders/HandleLocalScheduledMessages.h"
+#include "online/chat/PopUpChat.h"
+#include "online/friends/FriendsMenu.h"
 #include "platform/PushService.h"
 #include "platform/backend/BackendClient.h"
 #include "shell/LangTranslate.h"
@@ -74,8 +76,11 @@ void UI_Manager::OnMessageReceived(const platform::PushMessage& message)
         spdlog::info("TYPE IS NULL");
     } else if (notification.type == "chat") {
         if (!notification.fromId.empty() && notification.fromId == User::PROFILE_ID) return;
+        if (active && active->referencePopUpChat && active->referencePopUpChat->idUser == notification.fromId)
+            return;
         OnReceivePushChatMessage.Raise(notification);
     } else if (notification.type == "invite-friend") {
+        FriendsMenu::HAS_NOTIFICATIONS = true;
         UserLocalData::SaveHasNotificationsInviteFriends("true");
         OnRefreshFriendsList.Raise(Friends_TYPE::REQUESTS);
     } else if (notification.type == "accept-friend") {

@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
+#include "online/friends/FriendsMenu.h"
 #include "state/OptionsGame.h"
 #include "state/User.h"
 #include "state/UserLocalData.h"
@@ -55,6 +56,7 @@ void Globals::LoadGlobalPreferences()
     HandleDataDeck::currentSevenGold =
         engine::Settings::GetInt(UserLocalData::KEY_SEVEN_GOLD, HandleDataDeck::INIT_SEVEN_GOLD);
     engine::Settings::SetInt(UserLocalData::KEY_SEVEN_GOLD, HandleDataDeck::currentSevenGold);
+    FriendsMenu::HAS_NOTIFICATIONS = Local::LoadFlag(Local::KEY_HAS_NOTIFICATION_INVITE_FRIENDS, false);
     LoadOrStore(Local::KEY_DECK, SELECTED_DECK, engine::IsPlainName);
     LoadOrStore(Local::KEY_AVATAR, User::AVATAR_NAME, [](std::string_view) { return true; });
     START_HAND_PLAYER_SINGLE = Local::LoadFlag(Local::KEY_START_HAND_PLAYER_SINGLE, true);

@@ -1,6 +1,7 @@
 #include "cardgame/ui/EndGameMenu.h"
 
 #include "cardgame/match/GameManagerBriscola.h"
+#include "online/chat/ChatMenuTable.h"
 #include "shell/UI_Manager.h"
 #include "shell/menu/ManagerTransitionsMenu.h"
 #include "state/Globals.h"
@@ -15,6 +16,10 @@ void EndGameMenu::OnEnable()
 void EndGameMenu::UpdatePointsPage(PointsPage::TYPE_PAGE typePage, bool isLost)
 {
     pointsPage->SetPointsPage(scoreData, isLost);
+    ChatMenuTable& chat = *uiManager->chatMenuTable;
+    if (chat.isOpen) chat.PressBtCloseChat();
+    chat.Go_ButtonOnTable->SetActive(false);
+
     const bool offersRevenge = Globals::CURRENT_GAME_MOD == GameMod::Multiplayer &&
                                typePage == PointsPage::TYPE_PAGE::END_GAME && isLost;
     btContinue->SetActive(!offersRevenge);

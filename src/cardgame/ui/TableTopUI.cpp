@@ -5,6 +5,7 @@
 #include "cardgame/ui/BarTimerMulti.h"
 #include "cardgame/ui/OpponentPortrait.h"
 #include "engine/text/Strings.h"
+#include "online/chat/ChatMenuTable.h"
 #include "online/match/DataMatch.h"
 #include "online/profile/PlayerTitle.h"
 #include "shell/LangTranslate.h"
@@ -36,7 +37,9 @@ void TableTopUI::OnStart()
     playerTitle->SetActive(IsOnline());
     portrait->Show();
     if (const auto* opponent = OpponentPortrait::CurrentOpponent()) nameFoe->SetText(opponent->Name);
-    if (IsOnline()) SettingsMulti();
+    if (!IsOnline()) return;
+    SettingsMulti();
+    ChatMenuTable::OnReceiveFoeMessage.Add(this, &TableTopUI::OnReceiveMessage);
 }
 
 void TableTopUI::SettingsMulti()

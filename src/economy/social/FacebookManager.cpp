@@ -115,6 +115,12 @@ void FacebookManager::LoadImageFacebook(bool isUser, const std::string& idFbFoe,
                               }));
 }
 
+void FacebookManager::FetchProfileImageForUserId(const std::string& userId,
+                                                 std::function<void(engine::Sprite)> onDone)
+{
+    Social::Get().LoadPicture(PictureAddress(userId, otherPictureSide), std::move(onDone));
+}
+
 void FacebookManager::LogOutFB()
 {
     if (isFBLoggedIn()) Social::Get().LogOut();

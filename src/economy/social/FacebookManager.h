@@ -36,6 +36,9 @@ public:
 
     // Of a square picture, `side` pixels wide.
     static std::string PictureAddress(const std::string& id, int side);
+    // Another player's picture, for whoever keeps it; empty after a failure.
+    static void FetchProfileImageForUserId(const std::string& userId,
+                                           std::function<void(engine::Sprite)> onDone);
 
     static void LogOutFB();
     static bool isFBLoggedIn() { return GetCurrentAccessToken().has_value(); }

@@ -7,7 +7,9 @@
 #include "cardgame/ui/EndGameMenu.h"
 #include "economy/ads/HandleAds.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Box.h"
 #include "online/BrainCloudServicesMulti.h"
+#include "online/chat/ChatMenuTable.h"
 #include "online/match/DataMatch.h"
 #include "platform/backend/RealTimeChannel.h"
 #include "state/ConstantsApp.h"
@@ -149,6 +151,7 @@ void GameManagerBriscolaMulti::InitGame()
     if (gameInitialized) return;
     User::BUSY_FOR_INVITE = match->matchWithFriend;
     uiRoot->endGameMenu->containerTopUI->SetActive(true);
+    uiRoot->chatMenuTable->Go_ButtonOnTable->SetActive(true);
     HasReceivedMsgChallengeAgain = false;
     StopWaitingForAnswer();
     ResetAndCreateNewHistory();

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Kit.h"
+#include "online/friends/FriendsMenu.h"
 #include "online/profile/PlayerTitle.h"
 #include "screens/LevelProgress.h"
 #include "screens/options/OptionsMenu.h"
@@ -82,8 +83,7 @@ void HomeMenu::UpdateUserData()
 
 void HomeMenu::CallbackNotificationsRequest(Friends_TYPE)
 {
-    GO_NotificationsFriends->SetActive(
-        UserLocalData::LoadFlag(UserLocalData::KEY_HAS_NOTIFICATION_INVITE_FRIENDS, false));
+    GO_NotificationsFriends->SetActive(FriendsMenu::HAS_NOTIFICATIONS);
 }
 
 std::string HomeMenu::CenteredMode() const
