@@ -15,9 +15,13 @@ constexpr int databasePatienceMilliseconds = 5000;
 
 } // namespace
 
-TwoPlayers::TwoPlayers(int seed)
+TwoPlayers::TwoPlayers(Unseated, int seed)
     : seed(seed), anna(StartGame(annasGame, annasData, fastest)),
       bruno(StartGame(brunosGame, brunosData, slowest))
+{
+}
+
+TwoPlayers::TwoPlayers(int seed) : TwoPlayers(Unseated(), seed)
 {
     for (OnlinePlayer* player : {&anna, &bruno}) player->OpenOnlineScreen();
     for (OnlinePlayer* player : {&anna, &bruno}) player->game.Press("btRandom");

@@ -12,7 +12,11 @@ class TwoPlayers : public testing::Test {
 protected:
     static constexpr double tick = 0.25;
 
+    struct Unseated {};
+
     explicit TwoPlayers(int seed = 1);
+    // Leaves both on a new player's first screen.
+    explicit TwoPlayers(Unseated, int seed = 1);
     void TearDown() override;
 
     void StartServer();

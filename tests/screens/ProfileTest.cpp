@@ -4,6 +4,7 @@
 #include "screens/profile/AchievementElement.h"
 #include "screens/profile/AchievementList.h"
 #include "screens/profile/ProfileMenu.h"
+#include "screens/profile/ProfileTabs.h"
 #include "state/User.h"
 
 using Mode = PlayerPanelStats::Mode;
@@ -36,7 +37,7 @@ TEST_F(Profile, NamesTheTierAndOpensOnTheModeMostPlayed)
     UserStats::story_games_played = 99; // stale: the choice waits for the user info
     Press({"btProfile"});
     EXPECT_EQ(Manager().profileMenu->currentTorneo->Text(), "Beginners");
-    EXPECT_TRUE(Manager().profileMenu->toggleSingle->IsOn());
+    EXPECT_TRUE(Manager().profileMenu->tabs->toggleSingle->IsOn());
 
     UserStats::multi_games_played = 1200;
     UserStats::multi_games_won = 450;
@@ -86,7 +87,7 @@ TEST_F(Profile, OnlyAFinishedIconIsCached)
     tornei.at("1").imageUrl += ".missing";
     tornei.at("1").versionImg = "2";
     tornei.at("2").versionImg = "/../escape";
-    AchievementList& list = *Manager().profileMenu->achievements;
+    AchievementList& list = *Manager().profileMenu->tabs->achievements;
     list.Populate(tornei, {}, {});
     game->Wait(0.5);
     EXPECT_EQ(list.GetNode().GetAllInChildren<AchievementElement>().size(), 3u);

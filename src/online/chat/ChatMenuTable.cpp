@@ -9,6 +9,7 @@
 #include "online/chat/ChatRows.h"
 #include "online/match/DataMatch.h"
 #include "online/match/GameManagerBriscolaMulti.h"
+#include "platform/ads/Ads.h"
 #include "shell/LangTranslate.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
@@ -23,7 +24,7 @@ constexpr int toastRise = 40;
 constexpr float toastSeconds = 1;
 constexpr std::size_t comparedIdLength = 9;
 constexpr float panelHeight = 400, widestPanel = 520;
-constexpr float barRoom = 68; // the turn timer below stays in sight
+constexpr float barRoom = 68 + platform::Ads::BannerHeight; // the turn timer below stays in sight
 constexpr float slideDistance = 120;
 constexpr engine::Tween slide{.duration = 0.22f, .ease = engine::Ease::Out};
 

@@ -10,6 +10,7 @@
 #include "online/friends/FriendPicture.h"
 #include "online/friends/FriendsMenu.h"
 #include "online/profile/PopUpPlayerProfile.h"
+#include "platform/ads/Ads.h"
 #include "shell/LangTranslate.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
@@ -26,7 +27,7 @@ constexpr int toastRise = 40;
 constexpr float toastSeconds = 1;
 constexpr float avatarSize = 48, presenceSize = 16;
 constexpr float widestPage = 520;
-constexpr float bannerRoom = 60;
+constexpr float bannerRoom = platform::Ads::BannerHeight + theme::gapSmall;
 
 // Null for a player who is no friend.
 DataFriend* FindFriend(const std::string& id)

@@ -9,6 +9,7 @@
 #include "online/profile/PlayerTitle.h"
 #include "screens/LevelProgress.h"
 #include "screens/profile/AchievementList.h"
+#include "screens/profile/ProfileTabs.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
 #include "shell/widgets/NavigationBar.h"
@@ -39,7 +40,7 @@ void ProfileMenu::CorrectionCanvasScaler()
 void ProfileMenu::OnEnable()
 {
     ShowWhatCanBeEdited();
-    PressButtonTab("stats");
+    tabs->PressButtonTab("stats");
     UpdateUserData();
     onOpen = true;
 
@@ -47,12 +48,12 @@ void ProfileMenu::OnEnable()
     User::OnUpdateDataUser.Add(this, &ProfileMenu::CallGetAchievements);
     BrainCloudServices::instance->UserInfoEvent(JsonStringServices::USER_INFO);
 
-    toggleSingle->SetOn(true);
+    tabs->toggleSingle->SetOn(true);
     maleToggle->SetOn(true);
     panelStats.SinglePlayer();
-    toggleSingle->OnValueChanged.Add(this, &ProfileMenu::OnChangedSingle);
-    toggleMulti->OnValueChanged.Add(this, &ProfileMenu::OnChangedMulti);
-    toggleStory->OnValueChanged.Add(this, &ProfileMenu::OnChangedStory);
+    tabs->toggleSingle->OnValueChanged.Add(this, &ProfileMenu::OnChangedSingle);
+    tabs->toggleMulti->OnValueChanged.Add(this, &ProfileMenu::OnChangedMulti);
+    tabs->toggleStory->OnValueChanged.Add(this, &ProfileMenu::OnChangedStory);
     maleToggle->OnValueChanged.Add(this, &ProfileMenu::OnChangedMale);
     femaleToggle->OnValueChanged.Add(this, &ProfileMenu::OnChangedFemale);
 
@@ -73,7 +74,8 @@ void ProfileMenu::ShowWhatCanBeEdited()
 
 void ProfileMenu::OnDisable()
 {
-    for (const Ref<ui::Toggle>& toggle : {toggleSingle, toggleMulti, toggleStory, maleToggle, femaleToggle})
+    for (const Ref<ui::Toggle>& toggle :
+         {tabs->toggleSingle, tabs->toggleMulti, tabs->toggleStory, maleToggle, femaleToggle})
         toggle->OnValueChanged.RemoveAll(this);
     ifUsername->SetText({});
     HideAvatarChoice();
@@ -102,11 +104,11 @@ void ProfileMenu::UpdateUserData()
 
 void ProfileMenu::ShowMostPlayedMode()
 {
-    const std::array toggles{toggleSingle, toggleMulti, toggleStory};
+    const std::array toggles{tabs->toggleSingle, tabs->toggleMulti, tabs->toggleStory};
     toggles[int(PlayerPanelStats::MostPlayed(UserStats::All()))]->SetOnSilently(true);
-    OnChangedSingle(toggleSingle->IsOn());
-    OnChangedMulti(toggleMulti->IsOn());
-    OnChangedStory(toggleStory->IsOn());
+    OnChangedSingle(tabs->toggleSingle->IsOn());
+    OnChangedMulti(tabs->toggleMulti->IsOn());
+    OnChangedStory(tabs->toggleStory->IsOn());
 }
 
 void ProfileMenu::OnChangedSingle(bool isOn)
@@ -122,21 +124,6 @@ void ProfileMenu::OnChangedMulti(bool isOn)
 void ProfileMenu::OnChangedStory(bool isOn)
 {
     if (isOn) panelStats.StoryMode();
-}
-
-void ProfileMenu::PressButtonTab(std::string_view typeButton)
-{
-    const bool stats = typeButton == "stats";
-    if (!stats && typeButton != "trophies") return;
-    if (stats) achievements->contentListTrophies->ScrollToTop();
-
-    const auto show = [this](engine::Node& container, ui::Label& title, bool shown) {
-        container.SetActive(shown);
-        title.SetColor(shown ? engine::Color::White() : colorTab);
-        title.GetNode().Child(0)->SetActive(shown);
-    };
-    show(*containerPanelStats, *textPlayer, stats);
-    show(*containerPanelTrophies, *textTrophies, !stats);
 }
 
 void ProfileMenu::CallGetAchievements()
@@ -166,13 +153,13 @@ void ProfileMenu::StopListeningToAchievements()
 
 void ProfileMenu::PopulateAchievements()
 {
-    achievements->Populate(HandleAchievements::dictTornei, HandleAchievements::dictStory,
-                           HandleAchievements::dictTrofei);
+    tabs->achievements->Populate(HandleAchievements::dictTornei, HandleAchievements::dictStory,
+                                 HandleAchievements::dictTrofei);
 }
 
 void ProfileMenu::RemoveAllElements()
 {
-    achievements->Clear();
+    tabs->achievements->Clear();
 }
 
 void ProfileMenu::GoToStore()

@@ -6,8 +6,8 @@
 #include "screens/profile/PanelStats.h"
 #include "state/records/DataMapChangeUserParam.h"
 
-class AchievementList;
 class PlayerTitle;
+class ProfileTabs;
 
 namespace engine {
 class Animator;
@@ -39,12 +39,8 @@ public:
     Ref<engine::Node> GO_IfUsername, GO_BtSave, GO_BtFacebook, GO_AvatarFB;
     std::vector<Ref<engine::Node>> editMarks;
 
-    Ref<ui::Label> textPlayer, textTrophies; // each with its underline as first child
-    engine::Color colorTab;                  // of the tab that is not shown
-    Ref<engine::Node> containerPanelStats, containerPanelTrophies;
-    Ref<ui::Toggle> toggleSingle, toggleMulti, toggleStory;
+    Ref<ProfileTabs> tabs;
     PanelStats panelStats;
-    Ref<AchievementList> achievements;
 
     Ref<engine::Node> containerChoiceAvatar;
     Ref<ui::Box> contentListAvatar;
@@ -61,7 +57,6 @@ public:
 
     void UpdateUserData();
     // "stats" or "trophies".
-    void PressButtonTab(std::string_view typeButton);
     void GoToStore();
 
     // The avatar (ProfileMenuAvatar.cpp).

@@ -3,6 +3,7 @@
 #include "screens/ScreenPieces.h"
 #include "screens/profile/AchievementList.h"
 #include "screens/profile/ProfileMenu.h"
+#include "screens/profile/ProfileTabs.h"
 #include "screens/profile/ThumbAvatar.h"
 #include "shell/widgets/BarCoins.h"
 #include "shell/widgets/NavigationBar.h"
@@ -82,34 +83,12 @@ void AddHeader(ProfileMenu& menu, ui::Parent page)
     menu.currentTorneo = ui::Text(cell("labelCurrentTorneo", "CURRENT_TOURNAMENT"), theme::number).OneLine();
 }
 
-engine::Ref<ui::Label> AddTab(ProfileMenu& menu, ui::Parent row, const char* name, const char* key,
-                              const char* type)
-{
-    const auto tab =
-        ui::Pressable(row, name).Grow().OnClick(menu, [&menu, type] { menu.PressButtonTab(type); });
-    tab->label = ui::Text(tab, theme::heading, Tr(key)).Centered().OneLine();
-    ui::Stack(tab->label).Dock(ui::anchor::Bottom).Height(3).Surface(theme::filling);
-    return tab->label;
-}
-
 void AddRecords(ProfileMenu& menu, ui::Parent stage)
 {
     const Box records = ui::Column(stage, theme::gapSmall);
-    const Box tabs = ui::Row(records, theme::gap).Margin(theme::gapSmall, 0);
-    menu.colorTab = theme::sage.WithAlpha(0.6f);
-    menu.textPlayer = AddTab(menu, tabs, "tabStats", "PLAYER_STATS", "stats");
-    menu.textTrophies = AddTab(menu, tabs, "tabTrophies", "TROPHIES", "trophies");
+    menu.tabs = ProfileTabs::Build(records);
+    menu.panelStats.lines = PlayerPanelStats::Build(menu.tabs->containerPanelStats->Content());
 
-    const auto statistics = ui::List(records);
-    menu.containerPanelStats = statistics.Node();
-    const Box modes = ui::TabBar(statistics->Content());
-    menu.toggleSingle = ui::Tab(modes, "toggleSingle", Tr("SINGLE_PLAYER"));
-    menu.toggleMulti = ui::Tab(modes, "toggleMulti", Tr("ONLINE"));
-    menu.toggleStory = ui::Tab(modes, "toggleStory", Tr("STORY_MODE"));
-    menu.panelStats.lines = PlayerPanelStats::Build(statistics->Content());
-
-    menu.achievements = AchievementList::Build(records);
-    menu.containerPanelTrophies = menu.achievements->GetNode();
     menu.GO_BtFacebook =
         ui::TextButton(records, "btFacebook", theme::secondaryButton, Tr("CONNECT_FACEBOOK"), "Icons/social")
             .Margin(theme::gapSmall, 0)
