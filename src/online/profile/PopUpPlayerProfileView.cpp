@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float contentHeight = 640, leastContentHeight = 420;
+constexpr float contentHeight = 604, leastContentHeight = 420;
 constexpr float avatarSize = 92, levelSize = 30, presenceSize = 22;
 constexpr float currencySize = 24;
 constexpr float tableDelay = 0.2f;
