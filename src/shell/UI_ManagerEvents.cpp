@@ -25,6 +25,7 @@ using platform::PushService;
 namespace {
 
 constexpr float bannerSeconds = 4;
+constexpr const char* idPopLost = "PopUpLostTorneo";
 constexpr int unranked = -1;
 
 } // namespace
@@ -100,7 +101,8 @@ void UI_Manager::ProcessPushNotification()
 void UI_Manager::CallbackTorneoExpired(float delayAnim)
 {
     const Ref<UI_Manager> manager = Util::Get_UI_Manager();
-    if (manager && (manager->GetMenu(ID_POP_CLAIM) || manager->GetMenu(ID_POP_SUBSCRIBE))) return;
+    for (const char* idPopUp : {ID_POP_CLAIM, idPopLost, ID_POP_SUBSCRIBE})
+        if (manager && manager->GetMenu(idPopUp)) return;
     Globals::TORNEO_EXPIRED = true;
 
     // Elsewhere the next match or the story map starts the flow.
@@ -123,8 +125,7 @@ void UI_Manager::StartFlowTorneo(float delayAnim)
         const std::string code =
             ConfigTorneo::CodeOf(User::dataTorneoAttributes.value_or(DataTorneoAttributes()).type);
         CreatePopUpLostTorneo(
-            {delayAnim, code, ConfigTorneo::NameOf(code), result ? result->tRank : unranked},
-            "PopUpLostTorneo");
+            {delayAnim, code, ConfigTorneo::NameOf(code), result ? result->tRank : unranked}, idPopLost);
     } else if (ConfigTorneo::IsSupported(ConfigTorneo::CodeOf(outcome->tipoNext))) {
         CreatePopUpClaimRewardTorneo(
             {delayAnim, result->tCode, result->nameTorneo, result->coins, result->gems, result->tRank},

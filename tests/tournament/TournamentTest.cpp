@@ -131,6 +131,9 @@ TEST_F(Tournament, ABeginnerWhoLostIsEnrolledAgainUnasked)
     EndTournament("principianti", 0);
     game->WaitForText("BAD LUCK");
     EXPECT_FALSE(game->HasText("Your final place"));
+    BrainCloudServices::instance->UserInfoEvent(JsonStringServices::USER_INFO); // announces the end once more
+    game->Wait(1);
+    EXPECT_THAT(OpenMenus(), ElementsAre("HomeMenu", "PopUpLostTorneo"));
     Press({"btContinue"});
     ExpectEnrolled("principianti", 7);
 }
