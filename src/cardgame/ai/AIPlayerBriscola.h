@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardgame/ai/Hand.h"
+#include "cardgame/rules/CardData.h"
 
 class JsonView;
 

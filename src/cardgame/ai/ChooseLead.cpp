@@ -31,15 +31,15 @@ const CardData* FirstAce(const Cards& carichi)
 // Of two carichi the first ace, or else the three whose ace the user is less likely to hold.
 Choice AceOrSaferThree(const Position& p)
 {
-    if (const CardData* ace = FirstAce(p.hand.carichi)) return *ace;
+    if (const CardData* ace = FirstAce(p.hand.listCarichi)) return *ace;
     const CardData &first = p.hand.Carico(0), &second = p.hand.Carico(1);
     return p.ForceCarico(first).No_Asso_Carico >= p.ForceCarico(second).No_Asso_Carico ? first : second;
 }
 
 Choice AceOrAnyThree(const Position& p)
 {
-    if (const CardData* ace = FirstAce(p.hand.carichi)) return *ace;
-    return p.hand.Carico(engine::Random::Below(0, int(p.hand.carichi.size())));
+    if (const CardData* ace = FirstAce(p.hand.listCarichi)) return *ace;
+    return p.hand.Carico(engine::Random::Below(0, int(p.hand.listCarichi.size())));
 }
 
 // Of two carichi the one that is safe, if any is. Two safe aces are equally safe.
@@ -65,8 +65,8 @@ Choice QuieterOfTwoScartine(const Position& p)
 Choice ScartinaByChance(const Position& p)
 {
     const auto chance = [&](const CardData& card) { return p.Prob_No_Asso_And_Tre_Carico(card); };
-    return IsWorthLosing(p) ? std::ranges::min(p.hand.scartine, {}, chance)
-                            : std::ranges::max(p.hand.scartine, {}, chance);
+    return IsWorthLosing(p) ? std::ranges::min(p.hand.listScartine, {}, chance)
+                            : std::ranges::max(p.hand.listScartine, {}, chance);
 }
 
 Choice SafeCaricoOrScartina(const Position& p)
@@ -76,22 +76,22 @@ Choice SafeCaricoOrScartina(const Position& p)
 
 Choice WithOnlyTrumps(const Position& p)
 {
-    return p.hand.genericTrumps.empty() ? p.hand.cards.front() : p.hand.HighestGenericTrump();
+    return p.hand.genericTrumps.empty() ? p.hand.cards.front() : p.hand.GetMaxGenericBriscolaHand();
 }
 
 Choice WithTrumpAndOther(const Position& p)
 {
     const CardData& trump = p.hand.FirstTrump();
-    if (p.hand.carichi.empty()) return trump;
+    if (p.hand.listCarichi.empty()) return trump;
     const CardData& carico = p.hand.Carico();
     if (p.IsSafe(carico)) return carico;
 
     const Hand& user = p.userHand;
     const auto beatsUsersCarico = [&] { return carico.seed != user.Carico().seed || carico.IsAce(); };
-    const bool userHasAce = user.Find(trump.seed, Rules::Ace);
+    const bool userHasAce = user.GetCardInHands(trump.seed, Rules::Ace);
     if (trump.IsAce() || (trump.IsThree() && !userHasAce)) return trump;
-    if (user.stateBriscola != NONE) return !user.carichi.empty() && beatsUsersCarico() ? carico : trump;
-    if (user.trumps.empty() || user.HighestGenericTrump().value <= trump.value) return trump;
+    if (user.stateBriscola != NONE) return !user.listCarichi.empty() && beatsUsersCarico() ? carico : trump;
+    if (user.trumps.empty() || user.GetMaxGenericBriscolaHand().value <= trump.value) return trump;
     return beatsUsersCarico() ? carico : trump;
 }
 
@@ -100,33 +100,33 @@ Choice WithAceAndThreeOfTrumps(const Position& p, const CardData& other)
     if (!other.IsAceOrThree()) return other;
     const bool canBeLost =
         p.userPoints + other.points < winningPoints && (other.IsAce() || p.IsAcePlayed(other));
-    return (IsLastDraw(p) ? canBeLost : p.IsSafe(other)) ? other : p.hand.Trump(Rules::Ace);
+    return (IsLastDraw(p) ? canBeLost : p.IsSafe(other)) ? other : p.hand.GetBriscolaHand(Rules::Ace);
 }
 
 Choice WithTwoTrumpsAndOther(const Position& p)
 {
-    const bool isCarico = !p.hand.carichi.empty();
+    const bool isCarico = !p.hand.listCarichi.empty();
     const CardData& other = isCarico ? p.hand.Carico() : p.hand.Scartina();
     if (p.hand.stateBriscola == BRISCOLA_ASSO_TRE) return WithAceAndThreeOfTrumps(p, other);
 
     if (IsWorthLosing(p))
-        return !other.IsThree() || p.IsAcePlayed(other) ? other : p.hand.HighestGenericTrump();
-    if (IsLastDraw(p)) return !isCarico || p.IsSafe(other) ? other : p.hand.LowestGenericTrump();
+        return !other.IsThree() || p.IsAcePlayed(other) ? other : p.hand.GetMaxGenericBriscolaHand();
+    if (IsLastDraw(p)) return !isCarico || p.IsSafe(other) ? other : p.hand.GetMinGenericBriscolaHand();
     const bool isSafe = isCarico
                             ? p.IsSafe(other)
                             : p.Prob_No_Asso_And_Tre_Carico(other) > AIPlayerBriscola::PROB_ASSO_TRE_CARIO;
-    return isSafe ? other : p.hand.HighestGenericTrump();
+    return isSafe ? other : p.hand.GetMaxGenericBriscolaHand();
 }
 
 Choice WithTwoOthers(const Position& p)
 {
-    if (p.hand.carichi.size() == 2) return SafeOfTwoCarichi(p).value_or(p.hand.Carico());
-    return p.hand.scartine.size() == 2 ? QuieterOfTwoScartine(p) : SafeCaricoOrScartina(p);
+    if (p.hand.listCarichi.size() == 2) return SafeOfTwoCarichi(p).value_or(p.hand.Carico());
+    return p.hand.listScartine.size() == 2 ? QuieterOfTwoScartine(p) : SafeCaricoOrScartina(p);
 }
 
 Choice WithTrumpAndTwoOthers(const Position& p)
 {
-    const std::size_t carichi = p.hand.carichi.size();
+    const std::size_t carichi = p.hand.listCarichi.size();
     if (IsLastDraw(p)) {
         if (carichi == 2) return AceOrSaferThree(p);
         return IsWorthLosing(p) && carichi == 1 ? p.hand.Carico() : p.hand.Scartina();
@@ -139,7 +139,7 @@ Choice WithTrumpAndTwoOthers(const Position& p)
 
 Choice WithThreeOthers(const Position& p)
 {
-    const Cards& carichi = p.hand.carichi;
+    const Cards& carichi = p.hand.listCarichi;
     const auto safe = std::ranges::find_if(carichi, [&](const CardData& carico) { return p.IsSafe(carico); });
     const bool anyIsSafe = safe != carichi.end();
     switch (carichi.size()) {

@@ -6,28 +6,28 @@ Hand::Hand(Cards cardsInHand, std::string_view trumpSuit) : cards(std::move(card
 {
     for (const CardData& card : cards) {
         if (card.seed != trumpSuit) {
-            (card.IsAceOrThree() ? carichi : scartine).push_back(card);
+            (card.IsAceOrThree() ? listCarichi : listScartine).push_back(card);
             continue;
         }
         trumps.push_back(card);
         if (!card.IsAceOrThree()) genericTrumps.push_back(card);
     }
     using enum STATE_BRISCOLA;
-    const bool hasThree = Find(trumpSuit, Rules::Three);
-    if (Find(trumpSuit, Rules::Ace))
+    const bool hasThree = GetCardInHands(trumpSuit, Rules::Three);
+    if (GetCardInHands(trumpSuit, Rules::Ace))
         stateBriscola = hasThree ? BRISCOLA_ASSO_TRE : BRISCOLA_ASSO;
     else if (hasThree)
         stateBriscola = BRISCOLA_TRE;
 }
 
-const CardData* Hand::Find(std::string_view suit, int number) const
+const CardData* Hand::GetCardInHands(std::string_view suit, int number) const
 {
     const auto card = std::ranges::find_if(
         cards, [&](const CardData& held) { return held.value == number && held.seed == suit; });
     return card == cards.end() ? nullptr : &*card;
 }
 
-const CardData& Hand::Trump(int number) const
+const CardData& Hand::GetBriscolaHand(int number) const
 {
     return At(trumps, std::ranges::find(trumps, number, &CardData::value) - trumps.begin());
 }

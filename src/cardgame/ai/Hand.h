@@ -2,8 +2,6 @@
 
 #include "cardgame/rules/CardData.h"
 
-using Cards = std::vector<CardData>;
-
 // A decision asked for a card that is not there; the computer then plays any card.
 struct FailedLookUp {};
 
@@ -15,18 +13,18 @@ struct Hand {
 
     Hand(Cards cardsInHand, std::string_view trumpSuit);
 
-    Cards cards, trumps, genericTrumps, carichi, scartine;
+    Cards cards, trumps, genericTrumps, listCarichi, listScartine;
     STATE_BRISCOLA stateBriscola = STATE_BRISCOLA::NONE;
 
     // The card of that suit and number, or null.
-    const CardData* Find(std::string_view suit, int number) const;
+    const CardData* GetCardInHands(std::string_view suit, int number) const;
 
-    const CardData& Trump(int number) const;
+    const CardData& GetBriscolaHand(int number) const;
     const CardData& FirstTrump() const { return At(trumps, 0); }
-    const CardData& HighestGenericTrump() const { return Highest(genericTrumps); }
-    const CardData& LowestGenericTrump() const { return Lowest(genericTrumps); }
-    const CardData& Carico(std::size_t index = 0) const { return At(carichi, index); }
-    const CardData& Scartina(std::size_t index = 0) const { return At(scartine, index); }
+    const CardData& GetMaxGenericBriscolaHand() const { return Highest(genericTrumps); }
+    const CardData& GetMinGenericBriscolaHand() const { return Lowest(genericTrumps); }
+    const CardData& Carico(std::size_t index = 0) const { return At(listCarichi, index); }
+    const CardData& Scartina(std::size_t index = 0) const { return At(listScartine, index); }
 
     static const CardData& At(const Cards& list, std::size_t index);
     static const CardData& Highest(const Cards& list);

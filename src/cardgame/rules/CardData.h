@@ -20,3 +20,5 @@ struct CardData {
     bool IsThree() const { return value == Rules::Three; }
     bool IsAceOrThree() const { return IsAce() || IsThree(); }
 };
+
+using Cards = std::vector<CardData>;
