@@ -6,6 +6,7 @@
 #include "engine/host/Window.h"
 
 #include <chrono>
+#include <malloc.h>
 #include <random>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -59,6 +60,10 @@ void App::Start()
 
 int App::RunInWindow(const Options& options, const std::function<void()>& registerMoreScenes)
 {
+    // Decoded pictures are large and short-lived: have their memory go back to the system when they are
+    // freed.
+    constexpr int largeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
     try {
         Window window("Briscola", options.size);
         App app(options, {window.PixelSize(), SystemClock, true});

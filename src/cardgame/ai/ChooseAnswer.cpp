@@ -51,7 +51,7 @@ Choice LoseToCarico(const Position& p)
     if (hand.stateBriscola == BRISCOLA_TRE) return CaricoToGive(p);
     if (hand.stateBriscola == NONE) return hand.GetMinGenericBriscolaHand();
     return hand.trumps.size() != 1 || hand.listCarichi.size() < 2 ? hand.GetMaxGenericBriscolaHand()
-                                                              : hand.GetBriscolaHand(Rules::Ace);
+                                                                  : hand.GetBriscolaHand(Rules::Ace);
 }
 
 Choice LoseToScartina(const Position& p, const CardData& lead)
@@ -60,7 +60,8 @@ Choice LoseToScartina(const Position& p, const CardData& lead)
     if (hand.listScartine.empty())
         return hand.listCarichi.empty() ? hand.GetMaxGenericBriscolaHand() : CaricoToGive(p, lead.seed);
     if (Hand::Lowest(hand.listScartine).value < lead.value) return Hand::Lowest(hand.listScartine);
-    const Cards offSuit = Those(hand.listScartine, [&](const CardData& card) { return card.seed != lead.seed; });
+    const Cards offSuit =
+        Those(hand.listScartine, [&](const CardData& card) { return card.seed != lead.seed; });
     if (!offSuit.empty()) return Hand::Lowest(offSuit);
 
     if (!hand.listCarichi.empty()) return hand.trumps.empty() ? CaricoToGive(p, lead.seed) : hand.Carico();
@@ -80,7 +81,8 @@ Choice DoomedThreeOrTrump(const Position& p, int trumpNumber)
 // The highest on a figure, else the lowest.
 Choice GenericTrumpFor(const Position& p, const CardData& lead)
 {
-    return lead.value > highestPlainNumber ? p.hand.GetMaxGenericBriscolaHand() : p.hand.GetMinGenericBriscolaHand();
+    return lead.value > highestPlainNumber ? p.hand.GetMaxGenericBriscolaHand()
+                                           : p.hand.GetMinGenericBriscolaHand();
 }
 
 Choice AnswerTrumpWithLastTwo(const Position& p, const CardData& lead)
@@ -134,7 +136,8 @@ Choice CheapTrump(const Hand& hand)
 Choice AnswerCarico(const Position& p)
 {
     const Hand& hand = p.hand;
-    if (hand.trumps.empty()) return hand.listScartine.empty() ? CaricoToGive(p) : Hand::Lowest(hand.listScartine);
+    if (hand.trumps.empty())
+        return hand.listScartine.empty() ? CaricoToGive(p) : Hand::Lowest(hand.listScartine);
     return hand.stateBriscola == BRISCOLA_TRE ? hand.GetBriscolaHand(Rules::Three) : CheapTrump(hand);
 }
 
@@ -145,7 +148,8 @@ Choice AnswerScartinaWithTrumpThree(const Position& p)
     const CardData& three = hand.GetBriscolaHand(Rules::Three);
     const bool isMaster = p.IsAcePlayed(three);
     if (hand.listCarichi.size() == 1)
-        return hand.trumps.size() == 2 && p.thrown > lastDraw && isMaster ? hand.GetMinGenericBriscolaHand() : three;
+        return hand.trumps.size() == 2 && p.thrown > lastDraw && isMaster ? hand.GetMinGenericBriscolaHand()
+                                                                          : three;
     if (p.thrown == lastDraw) return isMaster ? CaricoToGive(p) : three;
     return (isMaster ? p.userPoints < harmlessPoints : p.thrown < earlyGame) ? CaricoToGive(p) : three;
 }
@@ -203,7 +207,8 @@ Choice ChooseAnswer(const Position& p, const CardData& lead)
 {
     const bool wantsToLose = p.thrown == lastDraw && p.faceUp.IsAceOrThree();
     if (lead.seed == p.faceUp.seed) return wantsToLose ? LoseToTrump(p, lead) : AnswerTrump(p, lead);
-    if (const CardData* ace = lead.IsThree() ? p.hand.GetCardInHands(lead.seed, Rules::Ace) : nullptr) return *ace;
+    if (const CardData* ace = lead.IsThree() ? p.hand.GetCardInHands(lead.seed, Rules::Ace) : nullptr)
+        return *ace;
     if (lead.IsAceOrThree()) return wantsToLose ? LoseToCarico(p) : AnswerCarico(p);
     return wantsToLose ? LoseToScartina(p, lead) : AnswerScartina(p, lead);
 }

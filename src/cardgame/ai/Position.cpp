@@ -45,8 +45,9 @@ float Position::Prob_Player_No_Card() const
 float Position::Prob_No_Asso_And_Tre_Carico(const CardData& ofSuit) const
 {
     const auto lacks = [&](int number) {
-        return SeekMemory(ofSuit.seed, number) || hand.GetCardInHands(ofSuit.seed, number) ? certain
-                                                                                 : Prob_Player_No_Card();
+        return SeekMemory(ofSuit.seed, number) || hand.GetCardInHands(ofSuit.seed, number)
+                   ? certain
+                   : Prob_Player_No_Card();
     };
     return lacks(Rules::Ace) * lacks(Rules::Three) / certain;
 }
