@@ -178,6 +178,9 @@ TEST_F(Tournament, TheRankingMarksTheLastWinningPlaceAndOutlastsFailures)
     EXPECT_THAT(std::vector(rows.begin() + 9, rows.end()),
                 ElementsAre("Rival 2", "winUpTo", "Rival 1", User::PLAYER_NAME));
     EXPECT_TRUE(game->HasText("11.000"));
+    Press({"Rival 11"});
+    EXPECT_THAT(OpenMenus(), ElementsAre("LeaderboardsTorneoMenu", "popUpPlayerProfile"));
+    Manager().ClosePopUp("popUpPlayerProfile");
 
     Press({"nazionale"});
     EXPECT_TRUE(game->HasMenu("errorPopUpLeaderNotGenerated"));

@@ -1,16 +1,15 @@
 #include "online/tournament/RowLeaderboard.h"
 
+#include "online/profile/PopUpPlayerProfile.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
 #include "shell/view/Scaffold.h"
 #include "state/User.h"
-#include "state/payloads/OnlinePayloads.h"
 #include "state/records/ListRecords.h"
 
 namespace {
 
 constexpr int longestName = 20;
-constexpr int profileSortOrder = 3;
 constexpr float narrowNameWidth = 160, narrowNameSlope = 270;
 constexpr float tabWidth = 42, tabHeight = 36, avatarSize = 44;
 constexpr engine::Surface backgroundUser = theme::highlight;
@@ -58,10 +57,7 @@ void RowLeaderboard::Initialize(const DataRowRanking& data, engine::Color color)
     UI_Manager::OfActiveScene()->SetAvatarImage(data.avatar, false, avatar);
 }
 
-// The pop-up closes the overlay once it has the player's data.
 void RowLeaderboard::OpenPopUpPlayerProfile()
 {
-    UI_Manager& manager = *UI_Manager::OfActiveScene();
-    manager.OpenWaitOverlay();
-    manager.CreatePopUpPlayerProfile({idPlayer, profileSortOrder}, "popUpPlayerProfile");
+    PopUpPlayerProfile::Open(idPlayer);
 }
