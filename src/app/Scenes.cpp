@@ -38,6 +38,10 @@
 #include "shell/view/Scaffold.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
+#include "story/GameManagerBriscolaStory.h"
+#include "story/UI_ManagerStory.h"
+#include "story/chooser/StoryChoiceMenu.h"
+#include "story/popups/PopUpRemind.h"
 
 using engine::Node;
 using engine::Scenes;
@@ -110,6 +114,9 @@ void BuildMain(Node& root)
     manager.PrefabPopUpDailyReward = &PopUpDailyReward::Build;
     manager.AddScreen(manager.friendsMenu, manager.GO_FriendsMenu);
     manager.AddScreen(manager.chatListMenu, manager.GO_ChatListMenu);
+    manager.AddScreen(manager.storyChoiceMenu, manager.GO_StoryChoiceMenu);
+    manager.PrefabPopUpRemindStory = &PopUpRemindStory::Build;
+    manager.PrefabPopUpRemindStars = &PopUpRemindStars::Build;
     manager.PrefabPopChallengeRandom = &PopUpChallengeRandom::Build;
 }
 
@@ -119,13 +126,16 @@ void BuildTable(Node& root)
     manager.AddTableScreens();
     manager.matchTemplates[Velmora::GameMod::Multiplayer] =
         &GameManagerBriscola::BuildMatch<GameManagerBriscolaMulti>;
+    manager.matchTemplates[Velmora::GameMod::StoryMode] =
+        &GameManagerBriscola::BuildMatch<GameManagerBriscolaStory>;
     manager.PrefabPopWaitingChallenge = &PopWaitingOpponent::Build;
     manager.PrefabPopUpOfflineMulti = &PopOfflineMulti::Build;
 }
 
 void BuildStoryMode(Node& root)
 {
-    UI_Manager& manager = BeginGameScene<UI_Manager>(root);
+    view::Backdrop(ui::MakeCanvas(root.AddChild("backdrop"), layer::Backdrop));
+    UI_Manager& manager = BeginGameScene<UI_ManagerStory>(root);
     manager.AddScreen(manager.miniGamesMenu, manager.GO_MiniGamesMenu);
 }
 

@@ -5,6 +5,7 @@
 #include "economy/ads/HandleConsentManager.h"
 #include "engine/scene/Persistent.h"
 #include "platform/RemoteConfig.h"
+#include "story/popups/PopUpRemind.h"
 
 void InitializeRemoteServices::OnCreate()
 {
@@ -28,5 +29,6 @@ void InitializeRemoteServices::ApplyRemoteConfig(const platform::RemoteConfig::R
     HandleAds::SWITCH_INTERSTITIAL_ENDGAME = values["switchInterstitialEndGame"].IntOr(0);
     if (const auto date = values["DATE_CONSENT"].AsLong())
         HandleConsentManager::DATE_CONSENT = std::to_string(*date);
+    PopUpRemindStars::SetThreshold(values["DATE_THRESHOLD_STARS"].TextOr());
     OnRecoveryCompleted.Raise(isReady);
 }

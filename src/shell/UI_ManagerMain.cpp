@@ -31,6 +31,7 @@
 #include "state/config/ConfigDailyReward.h"
 #include "state/model/Player.h"
 #include "state/payloads/OnlinePayloads.h"
+#include "story/popups/PopUpRemind.h"
 
 #include <spdlog/spdlog.h>
 
@@ -144,6 +145,7 @@ void UI_ManagerMain::SuccesAuthentication(const std::string& responseData, bool 
         ConfigDailyReward::Initialize();
         StoreCatalog::Initialize();
         CheckShowPopUpDailyReward();
+        CheckPopRemindStars(PopUpRemindStars::DATE_THRESHOLD_STARS);
     }
     if (!BrainCloudServicesGeneral::IsRTT_Ready()) BrainCloudServicesMulti::instance->EnableRTT();
     RegisterPushHandlers();

@@ -13,7 +13,9 @@
 #include "state/config/ConfigDailyReward.h"
 #include "state/model/Player.h"
 #include "state/records/ListRecords.h"
+#include "story/UI_ManagerStory.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -172,6 +174,7 @@ void User::ParseRewards(const JsonView& rewardsObject, Changes& changes)
 
 std::vector<int> User::GetStarsList(const std::string& idKey)
 {
+    UI_ManagerStory::TOT_STARS_USER = 0;
     const auto text = stars_string.find(idKey);
     if (text == stars_string.end()) return {};
     const Json list = ParseJson(text->second);
@@ -180,6 +183,7 @@ std::vector<int> User::GetStarsList(const std::string& idKey)
         if (!level.AsInt()) return {};
         stars.push_back(level.Int());
     }
+    UI_ManagerStory::TOT_STARS_USER = int(std::ranges::count(stars, 1));
     return stars;
 }
 

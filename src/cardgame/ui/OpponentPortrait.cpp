@@ -4,6 +4,7 @@
 #include "shell/UI_Manager.h"
 #include "state/Globals.h"
 #include "state/model/Player.h"
+#include "story/level/SettingTransformBoss.h"
 
 using Tessavo::Game::Opponent;
 using Tessavo::Game::Player;
@@ -11,6 +12,7 @@ using Velmora::GameMod;
 
 namespace {
 
+constexpr int bossOrder = 10;
 constexpr float pictureShare = 0.86f; // of the frame
 
 const std::map<std::string, std::string> frameOfWorld{
@@ -29,6 +31,7 @@ OpponentPortrait& OpponentPortrait::Build(ui::Parent parent, float size)
                              .Rounded(theme::round);
     portrait.corniceAvatar = ui::Picture(portrait.containerAvatar, "Frames/brass");
     portrait.containerBoss = ui::Stack(whole).Hidden();
+    portrait.containerBoss->GetNode().Add<SettingTransformBoss>();
     return portrait;
 }
 
@@ -50,6 +53,9 @@ void OpponentPortrait::Show()
     const bool isAnimatedBoss = opponent->isBoss && !opponent->bossIsNotAnimated;
     containerBoss->SetActive(isAnimatedBoss);
     containerAvatar->SetActive(!isAnimatedBoss);
+    if (isAnimatedBoss)
+        containerBoss->GetNode().Get<SettingTransformBoss>()->LoadingThumbBoss(
+            Player::Instance.WorldID.Value(), opponent->City, bossOrder);
 
     const bool isStory = Globals::CURRENT_GAME_MOD == GameMod::StoryMode;
     if (opponent->Avatar)

@@ -12,6 +12,8 @@
 #include "state/User.h"
 #include "state/config/Configs.h"
 #include "state/config/RemoteTexts.h"
+#include "story/StoryWorlds.h"
+#include "story/UI_ManagerStory.h"
 
 using Velmora::GameMod;
 
@@ -76,6 +78,8 @@ void NavigationBar::ExitFromTableStory()
 void NavigationBar::LoadSceneStoryMode(const std::string&)
 {
     EndUserInfoRequest();
+    story::PlaceAvatarAtProgress();
+    UI_ManagerStory::automaticOpenPopLevel = false;
     Globals::CURRENT_GAME_MOD = GameMod::StoryMode;
     LeaveFor(ConstantsApp::STORY_MODE_SCENE);
 }

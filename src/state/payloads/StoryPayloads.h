@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/model/TypedRecords.h"
+#include <optional>
 
 struct DataPopUpChallengeBoss {
     Tessavo::Parser::General::City city;
@@ -17,8 +18,8 @@ struct DataPopUpLevelDefeated {
 
 struct DataPopUpLevelDetails {
     Tessavo::Parser::General::City city;
-    Tessavo::Parser::General::StoryProgress progress;
+    std::optional<Tessavo::Parser::General::StoryProgress> progress;
     std::string idWorld;
     int level = 0;
-    std::vector<int> starsList; // of every level of the world
+    std::vector<int> starsList; // of the city's opponents, the boss last
 };
