@@ -5,6 +5,7 @@
 #include "platform/analytics/Analytics.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
+#include "story/GameManagerBriscolaStory.h"
 
 using Velmora::GameMod;
 
@@ -39,7 +40,7 @@ void HandleAnalytics::GameStartedSuccess()
     Send("GameStartedSuccess", {{KEY_TYPE, ModeName()}});
     switch (Globals::CURRENT_GAME_MOD) {
     case GameMod::Single: return Send("GameStartedSingle");
-    case GameMod::StoryMode: return Send("GameStarteStory");
+    case GameMod::StoryMode: return Send("GameStarteStory", {{"city", GameManagerBriscolaStory::currentCity.name}});
     case GameMod::Multiplayer: return Send("GameStartedMultiplayer", {{"isBotStarted", IsAgainstBot()}});
     }
 }
@@ -49,7 +50,7 @@ void HandleAnalytics::GameCompleted()
     Send("GameCompleted", {{KEY_TYPE, ModeName()}});
     switch (Globals::CURRENT_GAME_MOD) {
     case GameMod::Single: return Send("GameCompletedSingle");
-    case GameMod::StoryMode: return Send("GameCompletedStory");
+    case GameMod::StoryMode: return Send("GameCompletedStory", {{"city", GameManagerBriscolaStory::currentCity.name}});
     case GameMod::Multiplayer:
         return Send("GameCompletedMulti", {{"isBotCompleted", IsAgainstBot()}, {"isOffline", WentOffline()}});
     }
