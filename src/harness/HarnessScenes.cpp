@@ -1,13 +1,16 @@
 #include "harness/HarnessScenes.h"
 
+#include "harness/HarnessButton.h"
 #include "harness/LeaderboardsLauncher.h"
 #include "harness/MultiTest.h"
 #include "harness/Test.h"
+#include "harness/TestMap.h"
 #include "harness/TestMulti.h"
 #include "harness/TestServices.h"
 #include "shell/UI_Manager.h"
 #include "shell/view/Scaffold.h"
 #include "state/ConstantsApp.h"
+#include "story/map/MapController.h"
 
 namespace {
 
@@ -16,7 +19,20 @@ struct Harness {
     void (*build)(ui::Parent page);
 };
 
-constexpr Harness harnesses[] = {{"multiTest", &Tessavo::Temp::MultiTest::Build},
+void BuildMapTest(ui::Parent)
+{
+    const auto map = [](engine::Node& root) {
+        Rivak::MapController::Build(root, ConstantsApp::ID_STORY_ITALY);
+    };
+    engine::Node& node = engine::Scenes::Instantiate(map, "map");
+    node.KeepAcrossScenes();
+    ui::Canvas& canvas = *node.Get<ui::Canvas>();
+    canvas.sortOrder = layer::PopUps;
+    HarnessButton(ui::Column(canvas).SafeArea(), "NextStep", node.Add<TestMap>(), &TestMap::NextStep);
+}
+
+constexpr Harness harnesses[] = {{"testMap", &BuildMapTest},
+                                 {"multiTest", &Tessavo::Temp::MultiTest::Build},
                                  {"testMulti", &TestMulti::Build},
                                  {"testServices", &TestServices::Build},
                                  {"leaderboards", &LeaderboardsLauncher::Build},

@@ -7,6 +7,8 @@ namespace story {
 
 StarImages StarsIn(ui::Parent row, int count, float size)
 {
+    row->surface = {
+        .top = theme::ivory, .radius = theme::round, .border = theme::walnutLight, .borderWidth = 1};
     StarImages stars;
     for (int i = 0; i < count; ++i) stars.push_back(ui::Picture(row, starMissing).Size(size).Hidden());
     return stars;

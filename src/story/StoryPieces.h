@@ -14,7 +14,7 @@ using StarImages = std::vector<engine::Ref<ui::Image>>;
 constexpr const char* starWon = "Items/star";
 constexpr const char* starMissing = "Items/star_empty";
 
-// Adds `count` hidden stars to a row.
+// Adds `count` hidden stars to a row, on a light ground that shows the missing ones.
 StarImages StarsIn(ui::Parent row, int count, float size);
 // Shows them all, the first `won` as won.
 void ShowStars(const StarImages& stars, int won);

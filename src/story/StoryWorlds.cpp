@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Strings.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
 #include "state/UserLocalData.h"
@@ -42,6 +43,11 @@ const WorldLook* FindWorldLook(std::string_view idWorld)
 const std::string& CurrentWorldId()
 {
     return Player::Instance.WorldID.Value();
+}
+
+std::string LoadMessage(const std::string& path)
+{
+    return std::string(engine::Trim(engine::Resources::LoadText(path)));
 }
 
 engine::Sprite PortraitOf(const std::string& nameOpponent)

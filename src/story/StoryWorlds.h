@@ -31,6 +31,8 @@ const std::string& LocalName(const Named& named)
     return LangTranslate::IsItalian() ? named.name : named.nameEN;
 }
 
+// A packaged text without its last line break; empty when there is none.
+std::string LoadMessage(const std::string& path);
 // An opponent's picture, or the default avatar.
 engine::Sprite PortraitOf(const std::string& nameOpponent);
 

@@ -77,7 +77,7 @@ TEST_F(Story, ABeatenBossOpensTheRoadAndAReplayMovesNothing)
 TEST_F(Story, ALostSeriesTakesTheLastHeartAndTimeBringsOneBack)
 {
     OpenChooser();
-    SetAtBackend("hearts", "1");
+    SetHearts(1);
     EnterPastTutorial("it");
     game->Press("btContinue");
     PlaySeries("LLL");
@@ -89,7 +89,7 @@ TEST_F(Story, ALostSeriesTakesTheLastHeartAndTimeBringsOneBack)
     game->WaitForMenu("popNoHearts");
     EXPECT_FALSE(User::BUSY_FOR_INVITE);
     game->Press("btClose");
-    game->Run("skip 1200");
+    game->Run("skip 600");
     Press({"btContinue", "btPlay"});
     game->WaitForScene("table");
 
@@ -101,8 +101,7 @@ TEST_F(Story, ALostSeriesTakesTheLastHeartAndTimeBringsOneBack)
 TEST_F(Story, OnlyItsOwnVideoGivesAHeart)
 {
     OpenChooser();
-    SetAtBackend("hearts", "0");
-    SetAtBackend("nextHeartAt", std::to_string((LocalDriver::DefaultNow + 600) * 1000));
+    SetHearts(0);
     EnterPastTutorial("it");
     Press({"btContinue", "btPlay", "btVideo"});
     HandleVideoReward::OnEventUserEarnedVideoReward.Raise("Drop_Coins");

@@ -27,6 +27,12 @@ protected:
                 fmt::format("UPDATE profiles SET state = json_set(state, '$.{}', json('{}'))", path, value));
     }
 
+    void SetHearts(int hearts)
+    {
+        SetAtBackend("hearts", std::to_string(hearts));
+        SetAtBackend("nextHeartAt", std::to_string((LocalDriver::DefaultNow + 600) * 1000));
+    }
+
     void Enter(const std::string& world, int turns = 0)
     {
         for (int i = 0; i < turns; ++i) game->Press("next");
@@ -79,7 +85,7 @@ protected:
             [&] {
                 game->Wait(0.5);
                 if (game->Scene() == "storyMode") return true;
-                for (const char* onward : {"btContinue", "btCloseAd", "btClose"})
+                for (const char* onward : {"btContinue", "btCloseAd", "btNo", "btCloseWheel"})
                     if (game->HasControl(onward)) return game->Tap(onward), false;
                 return false;
             },

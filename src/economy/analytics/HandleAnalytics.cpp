@@ -40,7 +40,8 @@ void HandleAnalytics::GameStartedSuccess()
     Send("GameStartedSuccess", {{KEY_TYPE, ModeName()}});
     switch (Globals::CURRENT_GAME_MOD) {
     case GameMod::Single: return Send("GameStartedSingle");
-    case GameMod::StoryMode: return Send("GameStarteStory", {{"city", GameManagerBriscolaStory::currentCity.name}});
+    case GameMod::StoryMode:
+        return Send("GameStarteStory", {{"city", GameManagerBriscolaStory::currentCity.name}});
     case GameMod::Multiplayer: return Send("GameStartedMultiplayer", {{"isBotStarted", IsAgainstBot()}});
     }
 }
@@ -50,7 +51,8 @@ void HandleAnalytics::GameCompleted()
     Send("GameCompleted", {{KEY_TYPE, ModeName()}});
     switch (Globals::CURRENT_GAME_MOD) {
     case GameMod::Single: return Send("GameCompletedSingle");
-    case GameMod::StoryMode: return Send("GameCompletedStory", {{"city", GameManagerBriscolaStory::currentCity.name}});
+    case GameMod::StoryMode:
+        return Send("GameCompletedStory", {{"city", GameManagerBriscolaStory::currentCity.name}});
     case GameMod::Multiplayer:
         return Send("GameCompletedMulti", {{"isBotCompleted", IsAgainstBot()}, {"isOffline", WentOffline()}});
     }

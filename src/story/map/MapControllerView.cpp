@@ -29,6 +29,7 @@ constexpr float openingZoom = 0.64f;
 constexpr float citySize = 48, cityStarSize = 19;
 constexpr float nameSize = 11, widestName = 96;
 constexpr float faceSize = 54, tipSize = 20, markerHeight = 66;
+constexpr Vec2 aboveNumber{0.5f, -0.17f}; // the marker's pivot: its tip leaves the city's number free
 constexpr int starsOfAnUnknownCity = 3;
 
 // clang-format off
@@ -78,7 +79,7 @@ RotateAvatar& AddMarker(ui::Parent map, int starCount)
     const auto pin = ui::Pressable(map, "btAvatar")
                          .Size(faceSize, markerHeight)
                          .Anchor(ui::anchor::Center)
-                         .Pivot(ui::anchor::Bottom)
+                         .Pivot(aboveNumber)
                          .Hidden();
     pin->fadesWhenDisabled = false;
     PressButtonAvatar& press = pin.Node().Add<PressButtonAvatar>();

@@ -1,7 +1,6 @@
 #include "story/popups/PopUpTrophy.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "shell/HandleSounds.h"
 #include "shell/LangTranslate.h"
@@ -10,8 +9,6 @@
 #include "story/StoryWorlds.h"
 
 #include <fmt/format.h>
-
-using engine::Resources;
 
 namespace {
 
@@ -52,7 +49,7 @@ void PopUpWorldCompleted::CorrectionCanvasScaler()
 void PopUpWorldCompleted::OnStart()
 {
     if (const auto* idWorld = Payload<std::string>())
-        message->SetText(Resources::LoadText(
+        message->SetText(story::LoadMessage(
             fmt::format("Lang/EndWorld/{}/{}/end", *idWorld, LangTranslate::LanguagePrefix)));
     Celebrate("campione", story::CurrentWorldId(), worldSoundDelay);
 }
@@ -71,7 +68,7 @@ void PopUpStarsCompleted::CorrectionCanvasScaler()
 void PopUpStarsCompleted::OnStart()
 {
     message->SetText(
-        Resources::LoadText(fmt::format("Lang/StarsCompleted/{}/stars", LangTranslate::LanguagePrefix)));
+        story::LoadMessage(fmt::format("Lang/StarsCompleted/{}/stars", LangTranslate::LanguagePrefix)));
     if (idWorld.empty())
         Invoke(&PopUp::ClosePopUp, emptyCloseDelay);
     else

@@ -1,11 +1,11 @@
 #include "story/popups/TutorialStory.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "shell/LangTranslate.h"
 #include "shell/view/Scaffold.h"
 #include "state/ConstantsApp.h"
+#include "story/StoryWorlds.h"
 
 #include <fmt/format.h>
 
@@ -37,6 +37,6 @@ void TutorialStory::OnStart()
     const auto* idWorld = Payload<std::string>();
     if (!idWorld) return;
     picture->sprite = engine::LoadSprite("Story/Tiles/" + *idWorld);
-    message->SetText(engine::Resources::LoadText(
-        fmt::format("Tutorials/{}/story_{}", LangTranslate::LanguagePrefix, *idWorld)));
+    message->SetText(
+        story::LoadMessage(fmt::format("Tutorials/{}/story_{}", LangTranslate::LanguagePrefix, *idWorld)));
 }
