@@ -5,7 +5,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/time/Time.h"
 #include "online/SocialPieces.h"
-#include "online/chat/ChatRows.h"
+#include "online/chat/RowConversationChat.h"
 #include "online/friends/UserChoice.h"
 #include "shell/LangTranslate.h"
 #include "shell/UI_Manager.h"

@@ -6,7 +6,7 @@
 #include "engine/text/Strings.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "online/SocialPieces.h"
-#include "online/chat/ChatRows.h"
+#include "online/chat/RowChatTable.h"
 #include "online/match/DataMatch.h"
 #include "online/match/GameManagerBriscolaMulti.h"
 #include "platform/ads/Ads.h"

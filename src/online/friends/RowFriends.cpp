@@ -1,4 +1,4 @@
-#include "online/friends/FriendRows.h"
+#include "online/friends/RowFriends.h"
 
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
@@ -7,19 +7,13 @@
 #include "online/chat/DataChat.h"
 #include "online/friends/FriendPicture.h"
 #include "online/friends/FriendsMenu.h"
-#include "online/profile/PlayerTitle.h"
-#include "online/profile/PopUpPlayerProfile.h"
 #include "shell/LangTranslate.h"
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
-#include "state/ConstantsApp.h"
 #include "state/User.h"
 
 namespace {
 
-constexpr int longestName = 22;
-constexpr int titleCrossSize = 12;
-constexpr float narrowRatio = 0.5f, narrowTitleSlope = 1.2f;
 constexpr float presenceSize = 17;
 constexpr float subMenuWidth = 232;
 
@@ -29,31 +23,6 @@ FriendsMenu& Screen()
 }
 
 } // namespace
-
-template <class Row>
-Row& RowPlayer::Add(ui::Parent list, bool hasTitle)
-{
-    const view::PlayerRow parts = view::AddPlayerRow(list);
-    Row& row = parts.button.Node().Add<Row>();
-    parts.button.OnClick(row, &RowPlayer::OpenPopUpPlayerProfile);
-    row.userName = parts.name;
-    row.imgAvatar = parts.avatar;
-    if (hasTitle) row.playerTitle = PlayerTitle::Build(parts.details);
-    return row;
-}
-
-void RowPlayer::OpenPopUpPlayerProfile()
-{
-    PopUpPlayerProfile::Open(idUser);
-}
-
-void RowPlayer::ShowTitle(const Json& userTitleObject)
-{
-    playerTitle->SetElement(userTitleObject, titleCrossSize);
-    const float narrowness = std::max(0.f, narrowRatio - ConstantsApp::RATIO_SCREEN_PORTRAIT);
-    ui::Piece(playerTitle->GetNode().Get<ui::Box>()).Pivot(ui::anchor::Left);
-    playerTitle->GetNode().SetLocalScale(1 - narrowTitleSlope * narrowness);
-}
 
 RowFriends& RowFriends::Build(ui::Parent list)
 {
@@ -174,39 +143,4 @@ void RowFriends::AwaitParting(engine::Event<bool>& reply, const char* errorKey)
         screen.CreatePopUpGeneric({Tr("ATTENTION"), error, Tr("CLOSE"), nullptr}, "errorRemoveFriends");
         screen.uiManager->ClosePopUpLoading();
     });
-}
-
-RowRequests& RowRequests::Build(ui::Parent list)
-{
-    RowRequests& row = Add<RowRequests>(list, false);
-    view::RowButton(row.GetNode().Get<ui::Box>(), "btnAcceptFriend", theme::primaryButton, "ACCEPT")
-        .OnClick(row, &RowRequests::AcceptFriend);
-    return row;
-}
-
-void RowRequests::Initialize(const DataRowRequests& data)
-{
-    idUser = data.idUser;
-    actionAcceptFriend = data.actionAcceptFriend;
-    GetNode().name = data.username;
-    userName->SetText(Util::CutOffString(data.username, longestName));
-    Util::Get_UI_Manager()->SetAvatarImage(data.avatar, false, imgAvatar);
-}
-
-RowResults& RowResults::Build(ui::Parent list)
-{
-    RowResults& row = Add<RowResults>(list, true);
-    view::RowButton(row.GetNode().Get<ui::Box>(), "btnInviteFriend", theme::brassButton, "ADD")
-        .OnClick(row, &RowResults::inviaRichiesta);
-    return row;
-}
-
-void RowResults::Initialize(const DataRowSearch& data)
-{
-    idUser = data.idUser;
-    actionInviteFriend = data.actionInviteFriend;
-    GetNode().name = data.username;
-    userName->SetText(data.username);
-    Util::Get_UI_Manager()->SetAvatarImage(data.avatar, false, imgAvatar);
-    ShowTitle(data.userTitleObject);
 }
