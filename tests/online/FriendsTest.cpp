@@ -102,6 +102,11 @@ TEST_F(Friends, TalkAndDeleteTheirConversation)
     UntilShown(anna, "Offline");
     PressEach(anna, {"btClose"});
     EXPECT_FALSE(anna.CanTap("btnPlayFriend"));
+
+    // Without a connection the friends screen explains, and goes back home.
+    Press(bruno, "btBack");
+    ExpectDialog(bruno, "errorLoadFriends", "could not be loaded");
+    Until("home", [&] { return bruno.Shows("HomeMenu") && bruno.CanTap("btFriends"); });
 }
 
 TEST_F(Friends, ChallengeEachOtherAndChatAtTheTable)
@@ -110,6 +115,10 @@ TEST_F(Friends, ChallengeEachOtherAndChatAtTheTable)
     Press(anna, "btnPlayFriend");
     Press(bruno, "btNo");
     ExpectDialog(anna, "ErrorPopChallengeFriend", "declined");
+
+    // Whoever waits for an answer is busy.
+    for (OnlinePlayer* player : {&anna, &bruno}) player->game.Tap("btnPlayFriend");
+    for (OnlinePlayer* player : {&anna, &bruno}) ExpectDialog(*player, "ErrorPopChallengeFriend", "busy");
 
     Press(anna, "btnPlayFriend");
     ExpectDialog(anna, "ErrorPopChallengeFriend", "not answered");
@@ -161,6 +170,27 @@ TEST_F(Friends, PartAndMakeItUp)
     ExpectDialog(bruno, "popConfirmAcceptFriend", annasName);
     PressEach(bruno, {"btSubMenu", "btRemove"});
     Until("the removal", [&] { return AtServer("SELECT count(*) FROM relations") == "0"; });
+}
+
+TEST_F(TwoPlayers, StrangersLeaveNoChatBehind)
+{
+    Press(anna, "btChat");
+    Press(anna, "ifMessage");
+    anna.game.Type("Ciao");
+    Press(anna, "btWrite");
+    Until("the balloon", [&] { return bruno.game.HasText("Ciao"); });
+    Press(anna, "btCloseChat");
+    EXPECT_EQ(AtServer("SELECT count(*) FROM messages"), "1");
+
+    Press(anna, "btExit");
+    Press(anna, "btYes");
+    Until(
+        "both to leave", [&] { return anna.Scene() == "main" && bruno.Scene() == "main"; }, 30,
+        [&] {
+            for (const char* control : {"btYes", "btOk", "btExit"})
+                if (bruno.Scene() == "table" && bruno.CanTap(control)) return bruno.game.Tap(control);
+        });
+    Until("the deletion", [&] { return AtServer("SELECT count(*) FROM messages") == "0"; });
 }
 
 } // namespace
