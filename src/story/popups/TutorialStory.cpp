@@ -36,7 +36,7 @@ void TutorialStory::OnStart()
 {
     const auto* idWorld = Payload<std::string>();
     if (!idWorld) return;
-    picture->sprite = engine::LoadSprite("Story/Tiles/" + *idWorld);
+    picture->sprite = engine::LoadSprite("Story/Maps/" + *idWorld);
     message->SetText(
         story::LoadMessage(fmt::format("Tutorials/{}/story_{}", LangTranslate::LanguagePrefix, *idWorld)));
 }
