@@ -77,14 +77,19 @@ TEST_P(Login, ABanShowsItsDialogAndFillsNothing)
     EXPECT_EQ(User::PROFILE_ID, "");
 }
 
+// Content that offers version 127 and asks for `minimum` at least; this build is 126.
+void CopyWithNewerVersion(const std::filesystem::path& from, const std::filesystem::path& to, int minimum)
+{
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    Json configs = ParseJson(engine::ReadFile(to / "configs.json").value());
+    configs["GameVersion"] = {{"AND_LAST_VERSION", 127}, {"AND_MINIMUM_VERSION", minimum}};
+    engine::ReplaceFile(to / "configs.json", ToText(configs));
+}
+
 TEST_P(Login, AnOldVersionIsToldToUpdate)
 {
     const TemporaryFolder newer;
-    std::filesystem::copy(content, newer.Path(), std::filesystem::copy_options::recursive);
-    content = newer.Path();
-    Json configs = ParseJson(engine::ReadFile(content / "configs.json").value());
-    configs["GameVersion"] = {{"AND_LAST_VERSION", 127}, {"AND_MINIMUM_VERSION", 126}};
-    engine::ReplaceFile(content / "configs.json", ToText(configs));
+    CopyWithNewerVersion(std::exchange(content, newer.Path()), newer.Path(), 126);
     server.reset();
     StartServer();
 
@@ -92,6 +97,19 @@ TEST_P(Login, AnOldVersionIsToldToUpdate)
     EXPECT_FALSE(User::FORCE_UPDATE);
     game->WaitForMenu("popUpdate");
     EXPECT_TRUE(game->HasText("Would you like to update"));
+}
+
+TEST_P(Login, AVersionBelowTheMinimumCannotGoOn)
+{
+    const TemporaryFolder newer;
+    CopyWithNewerVersion(std::exchange(content, newer.Path()), newer.Path(), 127);
+    server.reset();
+    StartServer();
+
+    StartAndLogIn();
+    EXPECT_TRUE(User::FORCE_UPDATE);
+    EXPECT_TRUE(game->HasText("You need the new version"));
+    EXPECT_FALSE(game->HasControl("btNo") || game->HasControl("btClose"));
 }
 
 TEST_P(Login, ALostLoginAndALongAbsenceBothLogInAgain)

@@ -107,6 +107,25 @@ TEST_F(Table, ACardThatTheOtherSideDoesNotHoldIsNotReplayed)
     EXPECT_EQ(GameManagerBriscola::throwedCards, 1);
 }
 
+TEST_F(Table, ADeckThatIsNotWholeStartsNoGameAndLeavesTheWayOut)
+{
+    class WithDoubledCard : public GameManagerBriscola {
+        void InitGame() override
+        {
+            cardGameLayout->CreateTable("ConfigLayout/multiBriscola");
+            deckOfCards = Rules::AllCards();
+            deckOfCards.back() = deckOfCards.front();
+            InitGame_2();
+        }
+    };
+    Manager().GetNode().Destroy();
+    UI_ManagerTable::instance->OpenWaitOverlay();
+    engine::Scenes::Instantiate(&GameManagerBriscola::BuildMatch<WithDoubledCard>);
+    game.Wait(2);
+    EXPECT_TRUE(game.See()["cards"]["deck"].empty());
+    EXPECT_TRUE(game.HasControl("btExit"));
+}
+
 TEST_F(Table, ADamagedCoordinateTextGivesWayToThePackagedOne)
 {
     Globals::DECK_UV = "denari7 = 1 2";
