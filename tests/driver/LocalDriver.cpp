@@ -38,6 +38,13 @@ bool OnOrOff(const std::string& word)
     return word == "on";
 }
 
+// Virtual time stands still while a reply is on its way.
+void AwaitNetwork()
+{
+    while (Web::IsBusy() || platform::BackendClient::Get().IsBusy())
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 void Photograph(const std::string& file)
 {
     const Bitmap picture =
@@ -119,18 +126,18 @@ Driver::Json LocalDriver::Dispatch(const std::string& command, const std::string
     return Json::object();
 }
 
-// Virtual time stands still while a reply is on its way.
 void LocalDriver::Step()
 {
-    while (Web::IsBusy() || platform::BackendClient::Get().IsBusy())
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    AwaitNetwork();
     wallMilliseconds += frameLength * 1000;
     Engine::Get().Step(frameLength);
+    AwaitNetwork();
 }
 
 void LocalDriver::Advance(double seconds)
 {
     if (seconds < 0) throw std::invalid_argument("cannot wait backwards");
+    platform::BackendClient::Get().CatchUp(); // with what other players have done meanwhile
     for (auto frames = std::llround(seconds / frameLength); frames > 0 && !HasQuit(); --frames) Step();
 }
 

@@ -57,6 +57,8 @@ public:
     // Pulls the cable, or plugs it in. While it is out nothing is sent, and replies on their way are lost.
     void SetLink(bool up) { channel.linkUp = up; }
     bool IsBusy() const { return transport->IsBusy(); }
+    // Stays busy until every event that the backend has sent so far is here: the echo comes after them.
+    void CatchUp() { transport->SendHeartbeat(); }
 
 private:
     void Call(std::string_view operation, const Json& arguments, SuccessCallback, FailureCallback);

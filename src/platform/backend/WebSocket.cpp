@@ -25,6 +25,7 @@ using PlainStream = beast::websocket::stream<Tcp::socket, false>;
 using SecureStream = beast::websocket::stream<asio::ssl::stream<Tcp::socket>, false>;
 
 constexpr std::size_t largestMessage = 1 << 20;
+constexpr std::string_view answerStart = R"({"service":"channel")";
 constexpr std::chrono::seconds longestAwait{3};
 
 // Empty when the address lacks that part or is none.
@@ -46,7 +47,8 @@ std::string PartOf(const std::string& url, CURLUPart part)
 struct WebSocket::Connection {
     std::string authority, host, port, path;
     std::weak_ptr<Transport::ChannelListener> listener;
-    std::atomic<bool> awaiting = false, dropped = false;
+    std::atomic<int> unanswered = 0; // the backend answers each message of ours, between its events
+    std::atomic<bool> dropped = false;
 
     asio::io_context io;
     asio::ssl::context tls{asio::ssl::context::tls_client};
@@ -135,7 +137,7 @@ struct WebSocket::Connection {
         engine::MainThread::Post([listener = listener, message = beast::buffers_to_string(incoming.data())] {
             if (const auto alive = listener.lock()) alive->onMessage(message);
         });
-        awaiting = false;
+        if (beast::buffers_to_string(incoming.data()).starts_with(answerStart)) --unanswered;
         incoming.clear();
         Read();
     }
@@ -195,13 +197,13 @@ WebSocket::~WebSocket()
 void WebSocket::Send(std::string message)
 {
     lastSent = std::chrono::steady_clock::now();
-    connection->awaiting = true;
+    ++connection->unanswered;
     asio::post(connection->io, [&to = *connection, message = std::move(message)] { to.Queue(message); });
 }
 
 bool WebSocket::IsAwaitingAnswer() const
 {
-    return connection->awaiting && !connection->dropped &&
+    return connection->unanswered > 0 && !connection->dropped &&
            std::chrono::steady_clock::now() - lastSent < longestAwait;
 }
 
