@@ -116,10 +116,6 @@ TEST_F(Friends, ChallengeEachOtherAndChatAtTheTable)
     Press(bruno, "btNo");
     ExpectDialog(anna, "ErrorPopChallengeFriend", "declined");
 
-    // Whoever waits for an answer is busy.
-    for (OnlinePlayer* player : {&anna, &bruno}) player->game.Tap("btnPlayFriend");
-    for (OnlinePlayer* player : {&anna, &bruno}) ExpectDialog(*player, "ErrorPopChallengeFriend", "busy");
-
     Press(anna, "btnPlayFriend");
     ExpectDialog(anna, "ErrorPopChallengeFriend", "not answered");
     if (bruno.CanTap("btNo")) PressEach(bruno, {"btNo"});
@@ -141,6 +137,15 @@ TEST_F(Friends, ChallengeEachOtherAndChatAtTheTable)
     UntilShown(bruno, "Ci sei?");
     Tick();
     EXPECT_EQ(Count(anna, "Ci sei?"), 0);
+}
+
+TEST_F(Friends, WhoeverLooksForAnOpponentIsBusy)
+{
+    Befriend();
+    PressEach(bruno, {"btBack", "previous", "btPlay", "btRandom"});
+    Press(anna, "btnPlayFriend");
+    ExpectDialog(anna, "ErrorPopChallengeFriend", "busy");
+    EXPECT_FALSE(bruno.Shows("popChallengeReceived"));
 }
 
 TEST_F(Friends, PartAndMakeItUp)
