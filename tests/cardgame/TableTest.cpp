@@ -70,6 +70,24 @@ TEST_F(Table, AWinPaysWhatItsPopUpShows)
     EXPECT_TRUE(game.HasText("1 - 0"));
 }
 
+TEST_F(Table, ADrawCountsForNobodyAndGoesStraightToTheNextGame)
+{
+    using enum GameManagerBriscola::STATES;
+    while (GameManagerBriscola::throwedCards < GameManagerBriscola::MAX_NUM_CARDS_PLAYED) {
+        playing::PlayCard(game);
+        game.Wait(0.4);
+    }
+    game.WaitUntil("the last trick scored", [] { return GameManagerBriscola::GAMESTATE == GIVE_CARD; });
+    Manager().playersPoint = {60, 60};
+    game.WaitUntil("the end panel", [this] { return game.HasMenu("EndGameMenu"); });
+    EXPECT_TRUE(game.HasText("draw"));
+    EXPECT_EQ(Globals::LOCAL_LAST_3_MATCH_RESULT.front(), '0');
+    game.Press("btContinue");
+    EXPECT_FALSE(game.HasMenu("PopUpWin"));
+    EXPECT_TRUE(game.HasText("0 - 0"));
+    EXPECT_EQ(GameManagerBriscola::throwedCards, 0);
+}
+
 TEST_F(Table, UndoingEveryMoveRestoresHandsDeckAndPoints)
 {
     game.Wait(1);
