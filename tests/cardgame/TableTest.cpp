@@ -62,12 +62,15 @@ TEST_F(Table, AWinPaysWhatItsPopUpShows)
     EXPECT_TRUE(game.HasText("22"));
 
     Globals::LEVEL_UP = true;
-    Manager().SCORE_RESPONSE =
-        ParseJson(R"({"data": {"rewards": {"experienceLevels": [7], "currency": {"coins": 12500}}}})");
+    Manager().SCORE_RESPONSE = ParseJson(R"({"data": {"rewards": {"experienceLevels": [7],
+        "currency": {"coins": 12500}, "wheel": {"wheelRewards": [{"gems": 3}, {"coins": 40}], "wheelIndex": 1}}}})");
     game.Press("btContinue");
     EXPECT_TRUE(game.HasMenu("PopUpLevelUp") && game.HasText("12.500"));
     game.Press("btContinue");
-    EXPECT_TRUE(game.HasText("1 - 0"));
+    ASSERT_TRUE(game.HasMenu("PopUpWheel"));
+    game.Press("btRotate");
+    game.WaitUntil("the next game", [this] { return !game.HasMenu("PopUpWheel") && game.HasText("1 - 0"); });
+    EXPECT_EQ(GameManagerBriscola::throwedCards, 0);
 }
 
 TEST_F(Table, ADrawCountsForNobodyAndGoesStraightToTheNextGame)
