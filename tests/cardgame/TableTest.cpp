@@ -1,3 +1,4 @@
+#include "backend/BCConfig.h"
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
 #include "cardgame/UI_ManagerTable.h"
@@ -6,6 +7,7 @@
 #include "cardgame/table/CardAtlas.h"
 #include "cardgame/ui/TableTopUI.h"
 #include "driver/LocalDriver.h"
+#include "economy/store/StoreCatalog.h"
 #include "state/Globals.h"
 #include "state/User.h"
 #include "state/payloads/MatchPayloads.h"
@@ -71,6 +73,14 @@ TEST_F(Table, AWinPaysWhatItsPopUpShows)
     game.Press("btRotate");
     game.WaitUntil("the next game", [this] { return !game.HasMenu("PopUpWheel") && game.HasText("1 - 0"); });
     EXPECT_EQ(GameManagerBriscola::throwedCards, 0);
+}
+
+// Nobody else at the table listens for the login.
+TEST_F(Table, ALoginDuringAGameBringsTheStoreAndTheChannel)
+{
+    ASSERT_TRUE(BCConfig::Available());
+    EXPECT_TRUE(StoreCatalog::IsAvailable());
+    EXPECT_TRUE(BrainCloudServicesGeneral::IsRTT_Ready());
 }
 
 TEST_F(Table, ADrawCountsForNobodyAndGoesStraightToTheNextGame)
