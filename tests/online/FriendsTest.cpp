@@ -114,6 +114,17 @@ TEST_F(Friends, TalkAndDeleteTheirConversation)
     Until("home", [&] { return bruno.Shows("HomeMenu") && bruno.CanTap("btFriends"); });
 }
 
+TEST_F(Friends, ARequestMadeWhileTheLinkIsDownIsAnnouncedOnceItIsBack)
+{
+    bruno.game.Run("link off");
+    Tick();
+    Enter(anna, "ifSearchUser", "COLÒ");
+    Press(anna, "btnInviteFriend");
+    ExpectDialog(anna, "popConfirmInviteFriend", brunosName);
+    bruno.game.Run("link on");
+    UntilShown(bruno, annasName + " sent you a friend request");
+}
+
 TEST_F(Friends, ChallengeEachOtherAndChatAtTheTable)
 {
     Befriend();
