@@ -31,9 +31,7 @@ std::pair<std::string, std::uint16_t> SplitAddress(const std::string& address)
     return {host.empty() ? "127.0.0.1" : host, port};
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Serve(int argc, char** argv)
 {
     spdlog::set_default_logger(spdlog::stderr_color_mt("server"));
     CLI::App parser("The backend of Briscola, for several players", "briscola-server");
@@ -57,10 +55,24 @@ int main(int argc, char** argv)
         const auto [host, port] = SplitAddress(address);
         server::Backend backend(setup);
         server::ServeHttp(backend, host, port, [](const std::string& url) { std::cout << url << std::endl; });
+        return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return parser.exit(request);
     } catch (const std::exception& error) {
         fmt::print(stderr, "briscola-server: {}\n", error.what());
         return dynamic_cast<const CLI::ParseError*>(&error) ? usageError : EXIT_FAILURE;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Even setting up can fail, such as finding the packaged content where /proc is missing.
+    try {
+        return Serve(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "briscola-server: {}\n", error.what());
+        return EXIT_FAILURE;
     }
 }

@@ -57,8 +57,8 @@ int CheckSumCardsValuePlayer(const Deck& deck, int max)
 bool HasTooManyEarlyKings(const Deck& deck)
 {
     const auto isKing = [](const std::string& card) { return Rules::NumberOf(card) == Rules::CardsInSuit; };
-    return std::count_if(deck.begin() + 2 * Rules::CardsInHand, deck.begin() + dealStarts[1], isKing) >
-           mostEarlyKings;
+    return std::count_if(deck.begin() + 2 * std::ptrdiff_t{Rules::CardsInHand}, deck.begin() + dealStarts[1],
+                         isKing) > mostEarlyKings;
 }
 
 } // namespace

@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* fullGameName = "Briscola Ondavera";
 constexpr int highImportance = 4;
-constexpr std::int64_t firstDelay = 3 * 86400;
-constexpr std::int64_t secondDelay = 7 * 86400;
+constexpr std::int64_t firstDelay = std::int64_t{3} * 86400;
+constexpr std::int64_t secondDelay = std::int64_t{7} * 86400;
 constexpr float resendDelay = 0.3f;
 
 using Texts = std::array<const char*, 3>;

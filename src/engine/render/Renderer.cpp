@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ constexpr int atlasLifetime = 600;
 
 Uint8 ToByte(float channel)
 {
-    return Uint8(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    return Uint8(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
 bool IsPlainFill(const DrawCommand& command)

@@ -75,7 +75,7 @@ const std::string& DataFolder::DeviceId()
     std::string& id = Get().deviceId;
     if (!id.empty()) return id;
     id = Trim(Read(deviceIdFile).value_or(""));
-    if (id.size() != 2 * deviceIdBytes || id.find_first_not_of("0123456789ABCDEF") != id.npos) {
+    if (id.size() != 2 * std::size_t{deviceIdBytes} || id.find_first_not_of("0123456789ABCDEF") != id.npos) {
         SetAside(deviceIdFile);
         id = SecureRandomHex(deviceIdBytes);
         Write(deviceIdFile, id);

@@ -172,7 +172,7 @@ Vec2 InputField::BlockCorner() const
 
 void InputField::ArrangeContent(Rect area)
 {
-    const float width = multiLine ? area.w : Unbounded;
+    const float width = multiLine ? area.w : Unbounded; // NOLINT(bugprone-narrowing-conversions): infinity
     block = LayOutText(Text(), format, width);
     placeholderBlock = LayOutText(placeholder, format, width);
 

@@ -35,7 +35,8 @@ void ScrollView::OnAttach()
 
 ScrollView::Measured ScrollView::MeasureContent(float maxWidth)
 {
-    return Measure(*content, horizontal ? Unbounded : maxWidth);
+    const float width = horizontal ? Unbounded : maxWidth; // NOLINT(bugprone-narrowing-conversions): infinity
+    return Measure(*content, width);
 }
 
 void ScrollView::ArrangeContent(Rect area)

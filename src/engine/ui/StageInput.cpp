@@ -3,8 +3,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Stage.h"
 
-#include <ranges>
-
 namespace ui {
 
 using namespace engine;
@@ -24,10 +22,12 @@ Vec2 PointIn(const Box& box, Vec2 windowPoint)
 
 const Stage::Shown* Stage::HitTest(const std::vector<Shown>& shown, Vec2 point)
 {
-    for (const Shown& entry : shown | std::views::reverse) {
-        if (entry.touchable && !entry.overChildren && entry.box->blocksTouches &&
-            entry.appearance.clip.Contains(point) && entry.appearance.placement.Covers(point))
-            return &entry;
+    // The topmost first. Reverse iterators rather than a reversed view, which clang-tidy's parser cannot read
+    // in this standard library.
+    for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
+        if (entry->touchable && !entry->overChildren && entry->box->blocksTouches &&
+            entry->appearance.clip.Contains(point) && entry->appearance.placement.Covers(point))
+            return &*entry;
     }
     return nullptr;
 }

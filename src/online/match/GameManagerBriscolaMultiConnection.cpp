@@ -88,7 +88,7 @@ void GameManagerBriscolaMulti::OnReceiveQuitMatch()
     Service::OnReceiveQuiMatch.Remove(this, &Self::OnReceiveQuitMatch);
     if (state == STATES::END_GAME) {
         foeLeftTable = true;
-    } else if (IsBotMatch()) {
+    } else if (IsBotMatch()) { // NOLINT(bugprone-branch-clone): the stranger's case must come between
         ShowQuitDialog();
     } else if (!match->matchWithFriend) {
         // A stranger's seat goes to the bot unannounced.

@@ -11,7 +11,7 @@ class EventFile : public Analytics, public Attribution {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
     static constexpr const char* OlderFileName = "analytics-older.jsonl";
-    static constexpr std::uintmax_t SizeLimit = 128 * 1024;
+    static constexpr std::uintmax_t SizeLimit = std::uintmax_t{128} * 1024;
 
     void SetConsent(Grants grants) override;
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override;

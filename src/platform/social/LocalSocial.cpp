@@ -18,7 +18,7 @@ using SystemUi::Phrase;
 
 namespace {
 
-constexpr std::int64_t tokenLifetime = 60 * 86400;
+constexpr std::int64_t tokenLifetime = std::int64_t{60} * 86400;
 constexpr int idBytes = 8;
 constexpr int tokenBytes = 24;
 constexpr int longestName = 24;

@@ -9,7 +9,7 @@
 
 namespace server {
 
-constexpr std::int64_t day = 24 * 60 * 60 * 1000; // milliseconds
+constexpr std::int64_t day = std::int64_t{24} * 60 * 60 * 1000; // milliseconds
 
 // What lasts as long as the backend.
 struct World {

@@ -3,8 +3,9 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t holdTime = 10 * 60 * 1000; // milliseconds: a dropped link, not a long absence
-constexpr std::size_t mostHeld = 20;              // for each player
+constexpr std::int64_t holdTime =
+    std::int64_t{10} * 60 * 1000;    // milliseconds: a dropped link, not a long absence
+constexpr std::size_t mostHeld = 20; // for each player
 
 } // namespace
 

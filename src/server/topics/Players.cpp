@@ -6,7 +6,6 @@
 #include "server/topics/UserData.h"
 
 #include <fmt/format.h>
-#include <ranges>
 
 namespace server::Players {
 namespace {
@@ -38,9 +37,10 @@ Json Card(const Profile& profile)
 
 Json Summary(const Profile& profile)
 {
-    for (const std::string& tier : Tournaments::tiers | std::views::reverse)
-        if (const int wins = profile.Count(tier + "_won"); wins > 0)
-            return {{"userTitle", {{"type", tier}, {"count", wins}}}};
+    // The highest tier won gives the title.
+    for (auto tier = Tournaments::tiers.rbegin(); tier != Tournaments::tiers.rend(); ++tier)
+        if (const int wins = profile.Count(*tier + "_won"); wins > 0)
+            return {{"userTitle", {{"type", *tier}, {"count", wins}}}};
     return Json::object();
 }
 
