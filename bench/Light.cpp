@@ -47,6 +47,13 @@ double ProcessorSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 double ResidentMiB()
 {
     long pages = 0, resident = 0;
@@ -82,7 +89,8 @@ public:
         if (scene != lastScene) {
             if (!lastScene.empty())
                 change = {scene,
-                          end - std::chrono::duration_cast<Clock::duration>(Seconds(frame.wholeSeconds))};
+                          end - std::chrono::duration_cast<Clock::duration>(Seconds(frame.wholeSeconds)),
+                          lastProcessor};
             lastScene = scene;
         } else {
             const std::vector<std::string> menus = Sight::OpenMenus();
@@ -92,10 +100,12 @@ public:
         if (change && frame.drew) {
             sceneChanges.push_back({{"to", change->to},
                                     {"ms", Seconds(end - change->start).count() * 1000},
-                                    {"logicMs", change->logicSeconds * 1000}});
+                                    {"logicMs", change->logicSeconds * 1000},
+                                    {"processorMs", (ThreadSeconds() - change->processor) * 1000}});
             change.reset();
         }
         if (frame.drew && !phase.empty()) wholeByPhase[phase].push_back(whole);
+        lastProcessor = ThreadSeconds();
     }
 
     // On the main thread, for the player's calls.
@@ -127,8 +137,10 @@ private:
     struct Change {
         std::string to;
         Clock::time_point start;
+        double processor;        // of the main thread, before the change; what it did not use, it waited
         double logicSeconds = 0; // the rest is drawing
     };
+    double lastProcessor = 0;
     std::optional<Change> change;
     std::map<std::string, std::vector<double>> logicByScreen, wholeByPhase;
     Json sceneChanges = Json::array();
