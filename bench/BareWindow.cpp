@@ -2,14 +2,17 @@
 // is what bench/light holds the game against, with the same renderer and size.
 //   bench-BareWindow first-frame       prints "drawn" once the first frame is presented, and quits
 //   bench-BareWindow idle SECONDS      presents once, waits for events, and prints its share of a core
-//   bench-BareWindow redraw SECONDS    presents 60 frames a second, and prints its share of a core
+//   bench-BareWindow redraw SECONDS    presents 60 frames a second, and prints its share of a core and the
+//                                      median and 99th percentile of a frame, in milliseconds
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,7 @@ int main(int argc, char** argv)
         std::printf("drawn\n");
         std::fflush(stdout);
     } else {
+        std::vector<double> frames; // milliseconds
         const double before = ProcessorSeconds();
         const Clock::time_point start = Clock::now(),
                                 end = start + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
@@ -74,11 +78,19 @@ int main(int argc, char** argv)
                 SDL_Event event;
                 SDL_WaitEventTimeout(&event, int(Seconds(end - Clock::now()).count() * 1000) + 1);
             } else {
+                const Clock::time_point drawing = Clock::now();
                 Present(renderer);
+                frames.push_back(Seconds(Clock::now() - drawing).count() * 1000);
                 std::this_thread::sleep_until(frame + framePeriod);
             }
         }
-        std::printf("%.3f\n", (ProcessorSeconds() - before) / Seconds(Clock::now() - start).count() * 100);
+        std::printf("%.3f", (ProcessorSeconds() - before) / Seconds(Clock::now() - start).count() * 100);
+        if (!frames.empty()) {
+            std::ranges::sort(frames);
+            std::printf(" %.3f %.3f", frames[frames.size() / 2],
+                        frames[std::size_t(0.99 * double(frames.size() - 1))]);
+        }
+        std::printf("\n");
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
