@@ -4,6 +4,8 @@
 #include "backend/JsonStringServices.h"
 #include "backend/typed/API.h"
 #include "driver/LocalDriver.h"
+#include "online/BrainCloudServicesMulti.h"
+#include "online/chat/DataChat.h"
 #include "platform/backend/EmbeddedTransport.h"
 #include "state/User.h"
 #include "state/model/Player.h"
@@ -180,6 +182,68 @@ TEST_F(Replies, TheTypedLayerAppliesAScoreAndCompletesEmptyOnNonsense)
     Answer(Result(R"({"experiencePoints":"lots"})"), [&] { request.RunScript(); });
     ASSERT_TRUE(request.RunScript().IsDone());
     EXPECT_FALSE(request.RunScript().Result().success);
+}
+
+TEST_F(Replies, OnlineRequestsReadOnlyTheFormsTheyKnow)
+{
+    using Online = BrainCloudServicesMulti;
+    Watch(Online::OnFailMatchMaking);
+    Online::OnSuccessSendSubmitTurnCard.Add(this, [this](bool) { outcomes.emplace_back("sent"); });
+    Online::OnFailSendSubmitTurnCard.Add(this, [this](bool) { outcomes.emplace_back("unsent"); });
+    Online::OnVersionFailed.Add(this,
+                                [this](const Json& turns) { outcomes.push_back("behind " + ToText(turns)); });
+    Online::OnCallbackSendChatMessage.Add(this, [this](bool result, Text sent) {
+        outcomes.push_back(fmt::format("said {} {}", result, sent));
+    });
+    Online::OnChannelConnectChat.Add(
+        this, [this](bool result, const DataChat* history, const DataChat& local) {
+            const std::string count = history ? std::to_string(history->listMessages.size()) : "-";
+            outcomes.push_back(fmt::format("joined {} {} {}", result, count, local.channelId));
+        });
+
+    const auto search = [] { Online::instance->MatchMaking("{}"); };
+    const auto submit = [](bool isValidate) {
+        return [isValidate] { Online::instance->SendSubmitTurn("{}", isValidate, true); };
+    };
+    const auto say = [] { Online::instance->SendChatMessage("{}"); };
+    const auto join = [] { Online::instance->ChannelConnect("c", 30, DataChat("mine", "", "", "", "", {})); };
+    const std::string message = R"({"date":"5","ver":"1","msgId":"m","chId":"c",)"
+                                R"("from":{"id":"p","name":"P","pic":"f_01"},"content":{"text":"ciao"}})";
+    const std::string notFound = "404 Error Format Json";
+    const struct {
+        std::function<void()> request;
+        std::string reply;
+        std::vector<std::string> outcomes;
+    } cases[] = {
+        {search, Script(R"({"NO_MATCHES":true})"), {}},
+        {search, Script(R"({"data":"CreateMatchSuccess"})"), {}},
+        {search, Script(R"({"data":"CreateMatchFailed"})"), {notFound}},
+        {search, Script(R"({"data":{"data":"CreateMatchSuccess"}})"), {notFound}},
+        {search, R"({"status":200,"data":{}})", {notFound}},
+        {submit(false), Script("{}"), {"sent"}},
+        {submit(true), Script("{}"), {}},
+        {submit(false), R"({"status":200,"data":{}})", {}},
+        {submit(true), Script(R"({"message":"VersionFailed","data":{"turns":[1]}})"), {"behind [1]"}},
+        {submit(false), Script(R"({"message":"VersionFailed","data":{"turns":"all"}})"), {"behind null"}},
+        {submit(false), Script(R"({"message":"VersionFailed"})"), {}},
+        {say, Result(R"({"messageSent":"ciao"})"), {"said true ciao"}},
+        {say, Result("{}"), {"said false "}},
+        {say, Script("{}"), {"said false "}},
+        {join,
+         R"({"status":200,"data":{"messages":[)" + message + "," + message + "]}}",
+         {"joined true 2 mine"}},
+        {join, R"({"status":200,"data":{"messages":"none"}})", {"joined true 0 mine"}},
+        {join, R"({"status":200,"data":{"messages":[{"date":"soon"}]}})", {"joined false - mine"}},
+    };
+    User::lastSocialAction = 5;
+    for (const auto& each : cases) {
+        Answer(each.reply, each.request);
+        EXPECT_THAT(outcomes, testing::ElementsAreArray(each.outcomes)) << each.reply;
+        EXPECT_FALSE(Online::BUSY_SUBMIT_TURN) << each.reply;
+    }
+    EXPECT_EQ(User::lastSocialAction, 5);
+    Answer(Result(R"({"messageSent":"ciao","lastSocialAction":77})"), say);
+    EXPECT_EQ(User::lastSocialAction, 77);
 }
 
 TEST(RequestTexts, HaveTheirExactFormWhateverAPlayerTypes)
