@@ -261,7 +261,15 @@ TEST(RequestTexts, HaveTheirExactFormWhateverAPlayerTypes)
     EXPECT_EQ(FormatJsonVideoRewardHeart(), R"({"api":"videorewardheart","args":{}})");
     EXPECT_EQ(FormatJsonWheelReward(R"({"gems":2})"),
               R"({"api":"wheelreward","args":{"rewards":{"gems":2}}})");
-    EXPECT_THAT(FormatQuitMatch("m", "t", "3", true, "9"), testing::HasSubstr(R"("penality":"true")"));
+    EXPECT_EQ(FormatQuitMatch("m", "t", "3", true, "9"),
+              R"({"api":"quitmatch","args":{"matchId":"m","toId":"t","userLevel":"3","penality":"true",)"
+              R"("balance":"9"}})");
+    EXPECT_EQ(FormatJsonAutoMatchMaking(7), R"({"api":"automatchmaking","args":{"lastSocialAction":7}})");
+    EXPECT_EQ(
+        FormatChatSendMessage("a_b", R"(say "%toId" \ ")", true, true, false, "b", "m_02", "", 9),
+        R"({"api":"chatsendmessage","args":{"channelId":"a_b","message":"say \"%toId\" \\ \"",)"
+        R"("toId":"b","isGame":true,"isFriend":false,"isFirst":true,"fromAvatar":"m_02","toSessionId":"",)"
+        R"("lastSocialAction":9}})");
 }
 
 TEST(Presence, AFriendIsOnlineOnlyWithAConnection)
