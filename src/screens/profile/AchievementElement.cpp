@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr engine::Color unearnedTint = engine::Color::Hex(0x76877D, 0.8f);
+constexpr engine::Color unearnedTint = engine::Color::Hex(0x5A6B62, 0.55f); // plainly not yet won
 
 // "gold" for "https://host/icons/gold.png?v=2".
 std::string StemOf(const std::string& url)
