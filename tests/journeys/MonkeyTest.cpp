@@ -97,8 +97,8 @@ private:
             return name.starts_with("btClose") || name.ends_with("Cancel") || name.ends_with("No") ||
                    name == "btDeny" ||
                    std::ranges::count(std::initializer_list<std::string_view>{"btOk", "btCollect", "btBack",
-                                                                              "btExitMulti", "btAccept",
-                                                                              "btContinue"},
+                                                                              "btExitMulti", "btPlayOffline",
+                                                                              "btAccept", "btContinue"},
                                       name) ||
                    (mayExit && name == "btExit");
         };
