@@ -52,13 +52,18 @@ protected:
     static Services& Facade() { return *Services::instance; }
 
     std::string canned, realReply;
+    platform::EmbeddedTransport::Sink deliver; // the real-time channel's events
     std::vector<std::string> outcomes;
     TestBackend real;
     LocalDriver game{{.scene = "main"}};
     platform::BackendClient client{
         std::make_unique<platform::EmbeddedTransport>(platform::EmbeddedTransport::Host{
             [this](Text call) { return canned.empty() ? realReply = real.backend->Handle(call) : canned; },
-            [](Text, auto) { return std::optional<std::uint64_t>(1); }, [](std::uint64_t) {}}),
+            [this](Text, platform::EmbeddedTransport::Sink sink) {
+                deliver = std::move(sink);
+                return std::optional<std::uint64_t>(1);
+            },
+            [](std::uint64_t) {}}),
         "app"};
 };
 
@@ -204,6 +209,39 @@ TEST_F(Replies, EveryDamagedReplyEndsInExactlyOneOutcome)
             }
         }
         EXPECT_THAT(game.See()["errors"], testing::IsEmpty()) << reply;
+    }
+}
+
+// Whatever an event holds, its reader ignores what it cannot read and throws nothing out of it.
+TEST_F(Replies, DamagedEventsAreIgnored)
+{
+    game.WaitUntil("the real-time channel", [this] { return bool(deliver); });
+    auto anna = real.LogIn("anna"), bruno = real.LogIn("bruno");
+    real.GoOnline(anna);
+    real.GoOnline(bruno);
+    real.MakeFriends(anna, bruno);
+    real.GoOnline(anna); // a presence
+    real.Request(anna, "challengefriend", {{"toId", bruno.Id()}, {"fromName", "Anna"}, {"avatar", "m_01"}});
+    std::string channel = std::min(anna.Id(), bruno.Id()) + '_' + std::max(anna.Id(), bruno.Id());
+    std::erase(channel, '-');
+    real.Request(anna, "chatsendmessage",
+                 {{"channelId", channel}, {"message", "Ciao"}, {"toId", bruno.Id()}, {"isGame", false}});
+    real.Request(bruno, "automatchmaking");
+    real.Request(anna, "automatchmaking");
+    const auto match = real.TakeEvents(anna).at(0)["data"]["matchId"];
+    real.Request(anna, "submitasyncmatchturn", {{"matchId", match}, {"version", 1}});
+
+    std::map<std::string, std::string> kinds; // one event of each service and operation
+    for (const auto& player : {anna, bruno})
+        for (const TestBackend::Json& event : real.TakeEvents(player))
+            kinds.emplace(event.value("service", "") + ' ' + event.value("operation", ""), event.dump());
+    EXPECT_GE(kinds.size(), 4u);
+    for (const auto& [kind, event] : kinds) {
+        for (const std::string& damaged : Damaged(event)) {
+            deliver(damaged);
+            game.Wait(1.0 / 60);
+        }
+        EXPECT_THAT(game.See()["errors"], testing::IsEmpty()) << kind;
     }
 }
 
