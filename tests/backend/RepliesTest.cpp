@@ -327,3 +327,17 @@ TEST(RequestTexts, HaveTheirExactFormWhateverAPlayerTypes)
               R"({"api":"wheelreward","args":{"rewards":{"gems":2}}})");
     EXPECT_THAT(FormatQuitMatch("m", "t", "3", true, "9"), testing::HasSubstr(R"("penality":"true")"));
 }
+
+TEST(Presence, AFriendIsOnlineOnlyWithAConnection)
+{
+    const engine::Object listener;
+    std::vector<std::string> heard;
+    BrainCloudServicesGeneral::OnSuccessStatusFriends.Add(
+        &listener, [&](Text id, Text, bool online) { heard.push_back(id + (online ? " on" : " off")); });
+    for (const char* message : {R"({"data":{"from":{"id":"a","name":"A","cxs":[{}]},"online":true}})",
+                                R"({"data":{"from":{"id":"b","name":"B"},"online":true}})",
+                                R"({"data":{"from":{"id":"c","name":"C","cxs":[{}]},"online":false}})",
+                                R"({"data":{"from":{"id":"d","name":"D","cxs":[{}]}}})", "{"})
+        BrainCloudServicesGeneral::RTTPresenceCallback(message);
+    EXPECT_THAT(heard, ElementsAre("a on", "b off", "c off"));
+}
