@@ -81,16 +81,18 @@ public:
         const std::string& scene = Scenes::ActiveName();
         if (scene != lastScene) {
             if (!lastScene.empty())
-                change.emplace(
-                    scene, end - std::chrono::duration_cast<Clock::duration>(Seconds(frame.wholeSeconds)));
+                change = {scene,
+                          end - std::chrono::duration_cast<Clock::duration>(Seconds(frame.wholeSeconds))};
             lastScene = scene;
         } else {
             const std::vector<std::string> menus = Sight::OpenMenus();
             logicByScreen[scene + (menus.empty() ? "" : " " + menus.back())].push_back(logic);
         }
+        if (change) change->logicSeconds += logic;
         if (change && frame.drew) {
-            sceneChanges.push_back(
-                {{"to", change->first}, {"ms", Seconds(end - change->second).count() * 1000}});
+            sceneChanges.push_back({{"to", change->to},
+                                    {"ms", Seconds(end - change->start).count() * 1000},
+                                    {"logicMs", change->logicSeconds * 1000}});
             change.reset();
         }
         if (frame.drew && !phase.empty()) wholeByPhase[phase].push_back(whole);
@@ -122,7 +124,12 @@ public:
 private:
     double scriptSeconds = 0;
     std::string lastScene;
-    std::optional<std::pair<std::string, Clock::time_point>> change;
+    struct Change {
+        std::string to;
+        Clock::time_point start;
+        double logicSeconds = 0; // the rest is drawing
+    };
+    std::optional<Change> change;
     std::map<std::string, std::vector<double>> logicByScreen, wholeByPhase;
     Json sceneChanges = Json::array();
 };

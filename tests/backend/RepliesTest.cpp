@@ -53,14 +53,19 @@ protected:
 
     static Services& Facade() { return *Services::instance; }
 
-    std::string canned;
+    std::string canned, realReply;
+    platform::EmbeddedTransport::Sink deliver; // the real-time channel's events
     std::vector<std::string> outcomes;
     TestBackend real;
     LocalDriver game{{.scene = "main"}};
     platform::BackendClient client{
         std::make_unique<platform::EmbeddedTransport>(platform::EmbeddedTransport::Host{
-            [this](Text call) { return canned.empty() ? real.backend->Handle(call) : canned; },
-            [](Text, auto) { return std::optional<std::uint64_t>(1); }, [](std::uint64_t) {}}),
+            [this](Text call) { return canned.empty() ? realReply = real.backend->Handle(call) : canned; },
+            [this](Text, platform::EmbeddedTransport::Sink sink) {
+                deliver = std::move(sink);
+                return std::optional<std::uint64_t>(1);
+            },
+            [](std::uint64_t) {}}),
         "app"};
 };
 
@@ -116,6 +121,129 @@ TEST_F(Replies, EveryBadReplyRaisesItsFailureOnce)
         Answer(each.reply, each.request);
         EXPECT_THAT(outcomes, ElementsAre(each.failure)) << each.reply;
         each.event.RemoveAll(this);
+    }
+}
+
+// The backend's own reply to a request, cut short (first), or with one member missing or of another kind.
+// The first element of each list stands for the others.
+std::vector<std::string> Damaged(const std::string& reply)
+{
+    std::vector<std::string> damaged{reply.substr(0, reply.size() / 2), reply.substr(0, reply.size() - 1)};
+    const Json whole = Json::parse(reply);
+    std::function<void(const Json&, const Json::json_pointer&)> visit = [&](const Json& value,
+                                                                            const auto& at) {
+        if (!at.empty()) {
+            Json missing = whole, wrong = whole;
+            Json& parent = missing[at.parent_pointer()];
+            parent.is_array() ? parent.erase(0) : void(parent.erase(at.back()));
+            damaged.push_back(missing.dump());
+            wrong[at] = value.is_string() ? Json(7) : value.is_structured() ? Json("x") : Json::array();
+            damaged.push_back(wrong.dump());
+        }
+        if (value.is_object())
+            for (const auto& [key, member] : value.items()) visit(member, at / key);
+        if (value.is_array() && !value.empty()) visit(value[0], at / 0);
+    };
+    visit(whole, Json::json_pointer());
+    return damaged;
+}
+
+TEST_F(Replies, EveryDamagedReplyEndsInExactlyOneOutcome)
+{
+    using namespace JsonStringServices;
+    int successes = 0, failures = 0;
+    std::optional<engine::Object> listener;
+    // Each pair of events adds to the two counts.
+    const auto both = [&](auto& onSuccess, auto& onFailure) {
+        return [&] {
+            onSuccess.Add(&*listener, [&](const auto&...) { ++successes; });
+            onFailure.Add(&*listener, [&](const auto&...) { ++failures; });
+        };
+    };
+    const struct {
+        std::function<void()> listen, request;
+    } kinds[] = {
+        {both(Services::OnSuccessScore, Services::OnFailScore),
+         [] {
+             Facade().ScoreEvent(FormatJsonScore(1, "Single", 70, 50, 70, 1, 20, "", "", "", false, 0, true));
+         }},
+        {both(Services::OnSuccessUserInfo, Services::OnFailUserInfo),
+         [] { Facade().UserInfoEvent(USER_INFO); }},
+        {both(Services::OnSuccessUpdateUserInfo, Services::OnFailUpdateUserInfo),
+         [] { Facade().UpdateUserInfoEvent(FormatJsonUpdateUserName("Renata"), {.changeName = true}); }},
+        {both(Services::OnSuccessGetCurrency, Services::OnFailGetCurrency), [] { Facade().GetCurrency(); }},
+        {both(Services::OnSuccesGetAchievements, Services::OnFailGetAchievements),
+         [] { Facade().GetAchievements(FormatJsonGetAchievements()); }},
+        {both(Services::OnSuccessStoryStartMatch, Services::OnFailStoryStartMatch),
+         [] { Facade().StoryStartMatchEvent(FormatJsonStoryStartMatch()); }},
+        {both(Services::OnSuccesSpinWheel, Services::OnFailSpinWheel),
+         [] { Facade().SpinWheelEvent(FormatJsonSpinWheel("false")); }},
+        {both(Services::OnSuccessLoadFriends, Services::OnFailLoadFriends),
+         [] { Facade().FriendsEvent(FormatJsonFriends(), Friends_TYPE::FRIENDS); }},
+        {both(Services::OnSuccessSearchUsers, Services::OnFailSearchUsers),
+         [] { Facade().SearchUsers("a"); }},
+        {both(Services::OnSuccessLoadPlayerProfile, Services::OnFailLoadPlayerProfile),
+         [] { Facade().PlayerProfileEvent(FormatJsonPlayerProfile(User::PROFILE_ID)); }},
+        {both(Services::OnSuccessLoadLeaderboards, Services::OnFailLoadLeaderboards),
+         [] { Facade().LeaderboardsEvent(FormatJsonLeaderboards()); }},
+        {both(Services::OnSuccessSubscribeTorneo, Services::OnFailSubscribeTorneo),
+         [] { Facade().SubscribeTournament(FormatJsonSubscribeTournament(1, "Lazio", false, false)); }},
+        {both(Services::OnSuccessLoadLeaderboardsTorneo, Services::OnFailLoadLeaderboardstorneo),
+         [] {
+             Facade().GetTournamentLeaderboard(FormatGetTournamentLeaderboard("principianti", "1", false),
+                                               "torneo_principianti");
+         }},
+    };
+    for (const auto& kind : kinds) {
+        Answer("", kind.request);
+        const std::string reply = realReply;
+        listener.emplace();
+        kind.listen();
+        const std::vector<std::string> variants = Damaged(reply);
+        for (std::size_t variant = 0; variant < variants.size(); ++variant) {
+            successes = failures = 0;
+            canned = variants[variant];
+            kind.request();
+            game.Wait(1.0 / 60);
+            EXPECT_EQ(successes + failures, 1) << variants[variant];
+            if (variant < 2) {
+                EXPECT_EQ(failures, 1) << "cut short: " << variants[variant];
+            }
+        }
+        EXPECT_THAT(game.See()["errors"], testing::IsEmpty()) << reply;
+    }
+}
+
+// Whatever an event holds, its reader ignores what it cannot read and throws nothing out of it.
+TEST_F(Replies, DamagedEventsAreIgnored)
+{
+    game.WaitUntil("the real-time channel", [this] { return bool(deliver); });
+    auto anna = real.LogIn("anna"), bruno = real.LogIn("bruno");
+    real.GoOnline(anna);
+    real.GoOnline(bruno);
+    real.MakeFriends(anna, bruno);
+    real.GoOnline(anna); // a presence
+    real.Request(anna, "challengefriend", {{"toId", bruno.Id()}, {"fromName", "Anna"}, {"avatar", "m_01"}});
+    std::string channel = std::min(anna.Id(), bruno.Id()) + '_' + std::max(anna.Id(), bruno.Id());
+    std::erase(channel, '-');
+    real.Request(anna, "chatsendmessage",
+                 {{"channelId", channel}, {"message", "Ciao"}, {"toId", bruno.Id()}, {"isGame", false}});
+    real.Request(bruno, "automatchmaking");
+    real.Request(anna, "automatchmaking");
+    const auto match = real.TakeEvents(anna).at(0)["data"]["matchId"];
+    real.Request(anna, "submitasyncmatchturn", {{"matchId", match}, {"version", 1}});
+
+    std::map<std::string, std::string> kinds; // one event of each service and operation
+    for (const auto& player : {anna, bruno})
+        for (const TestBackend::Json& event : real.TakeEvents(player))
+            kinds.emplace(event.value("service", "") + ' ' + event.value("operation", ""), event.dump());
+    EXPECT_GE(kinds.size(), 4u);
+    for (const auto& [kind, event] : kinds) {
+        for (const std::string& damaged : Damaged(event)) {
+            deliver(damaged);
+            game.Wait(1.0 / 60);
+        }
+        EXPECT_THAT(game.See()["errors"], testing::IsEmpty()) << kind;
     }
 }
 
