@@ -1,5 +1,6 @@
 #include "harness/HarnessScenes.h"
 
+#include "harness/CityMapLauncher.h"
 #include "harness/HarnessButton.h"
 #include "harness/LeaderboardsLauncher.h"
 #include "harness/MultiTest.h"
@@ -8,8 +9,10 @@
 #include "harness/TestMulti.h"
 #include "harness/TestServices.h"
 #include "shell/UI_Manager.h"
+#include "shell/library/SceneHelper.h"
 #include "shell/view/Scaffold.h"
 #include "state/ConstantsApp.h"
+#include "story/library/StoryManager.h"
 #include "story/map/MapController.h"
 
 namespace {
@@ -37,7 +40,8 @@ constexpr Harness harnesses[] = {{"testMap", &BuildMapTest},
                                  {"testMulti", &TestMulti::Build},
                                  {"testServices", &TestServices::Build},
                                  {"leaderboards", &LeaderboardsLauncher::Build},
-                                 {"prototypeMap", &Tessavo::UI::Manager::Story::Test::Build}};
+                                 {"prototypeMap", &Tessavo::UI::Manager::Story::Test::Build},
+                                 {"cityMap", &CityMapLauncher::Build}};
 
 // The page outlives its own scene and lies over "main", which logs in and has the services and the pop-ups.
 void Open(const Harness& harness, engine::Node& root)
@@ -63,6 +67,9 @@ std::vector<std::string> HarnessSceneNames()
 
 void RegisterHarnessScenes()
 {
+    using Tessavo::UI::Helper::SceneHelper;
+    engine::Scenes::Register(std::string(SceneHelper::GetSceneName(SceneHelper::STORY_MODE)),
+                             &Tessavo::UI::Manager::Story::StoryManager::BuildScene);
     for (const Harness& harness : harnesses)
         engine::Scenes::Register(harness.name, [&harness](engine::Node& root) { Open(harness, root); });
 }

@@ -101,9 +101,10 @@ std::optional<Backend::ChannelId> Backend::OpenChannel(std::string_view token, S
 {
     try {
         Call call(parts->world, parts->clock(), token);
-        const ChannelId channel =
-            parts->world.channels.Open(call.Caller().id, call.tokenHash, std::move(sink));
+        const std::string& profileId = call.Caller().id;
+        const ChannelId channel = parts->world.channels.Open(profileId, call.tokenHash, sink);
         parts->FollowPresence();
+        for (const std::string& event : parts->world.channels.TakeHeld(profileId, call.now)) sink(event);
         return channel;
     } catch (const std::exception&) {
         return std::nullopt;

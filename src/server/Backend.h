@@ -33,7 +33,8 @@ public:
     // One call in one transaction. Its events reach their sinks after the commit, before this returns.
     std::string Handle(std::string_view call);
 
-    // Nothing for a token that is no login.
+    // Nothing for a token that is no login. Push messages kept for the player go to `sink` before this
+    // returns.
     std::optional<ChannelId> OpenChannel(std::string_view token, Sink sink);
     void CloseChannel(ChannelId channel);
 

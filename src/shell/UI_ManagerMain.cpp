@@ -145,7 +145,6 @@ void UI_ManagerMain::SuccesAuthentication(const std::string& responseData, bool 
         ConfigDailyReward::Initialize();
         StoreCatalog::Initialize();
         CheckShowPopUpDailyReward();
-        CheckPopRemindStars(PopUpRemindStars::DATE_THRESHOLD_STARS);
     }
     if (!BrainCloudServicesGeneral::IsRTT_Ready()) BrainCloudServicesMulti::instance->EnableRTT();
     RegisterPushHandlers();
@@ -223,7 +222,10 @@ void UI_ManagerMain::OnRecoveryRemoteConfig(bool isReady)
     if (isReady) {
         StoreCatalog::Initialize();
         CheckShowPopUpDailyReward();
+        // Only now, since the threshold is a remote value.
+        CheckPopRemindStars(PopUpRemindStars::DATE_THRESHOLD_STARS);
     }
+    loginMenu->goBtFacebook->SetActive(true);
 }
 
 void UI_ManagerMain::CheckShowSplashInterstitial()

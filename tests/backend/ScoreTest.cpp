@@ -97,6 +97,23 @@ TEST_P(Score, WaitsForTheFirstLoginAndForALostOne)
     EXPECT_EQ(UserStats::single_games_won, 1);
 }
 
+TEST_P(Score, AScoreBeforeAnyLoginOutlivesAKill)
+{
+    Start();
+    SendWin();
+    ASSERT_FALSE(BCConfig::Available());
+    const TemporaryFolder killed;
+    std::filesystem::copy(data.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+    game.reset();
+    const auto heldFile = killed.Path() / QueuePersistor::GetFileName("");
+    EXPECT_THAT(engine::ReadFile(heldFile).value_or(""), testing::HasSubstr(R"(|{"eventKey":"score"}|)"));
+
+    RunOnce(killed.Path(), 3);
+    EXPECT_EQ(engine::ReadFile(heldFile), "");
+    const auto database = (server ? serverData : killed).Path() / "backend.sqlite";
+    EXPECT_EQ(SQLite::Database(database.string()).execAndGet("SELECT count(*) FROM scores").getInt(), 1);
+}
+
 TEST_P(Score, StaysWithItsProfileAcrossASwitch)
 {
     Start();

@@ -1,3 +1,4 @@
+#include "backend/BCConfig.h"
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
 #include "cardgame/UI_ManagerTable.h"
@@ -6,6 +7,7 @@
 #include "cardgame/table/CardAtlas.h"
 #include "cardgame/ui/TableTopUI.h"
 #include "driver/LocalDriver.h"
+#include "economy/store/StoreCatalog.h"
 #include "state/Globals.h"
 #include "state/User.h"
 #include "state/payloads/MatchPayloads.h"
@@ -62,12 +64,41 @@ TEST_F(Table, AWinPaysWhatItsPopUpShows)
     EXPECT_TRUE(game.HasText("22"));
 
     Globals::LEVEL_UP = true;
-    Manager().SCORE_RESPONSE =
-        ParseJson(R"({"data": {"rewards": {"experienceLevels": [7], "currency": {"coins": 12500}}}})");
+    Manager().SCORE_RESPONSE = ParseJson(R"({"data": {"rewards": {"experienceLevels": [7],
+        "currency": {"coins": 12500}, "wheel": {"wheelRewards": [{"gems": 3}, {"coins": 40}], "wheelIndex": 1}}}})");
     game.Press("btContinue");
     EXPECT_TRUE(game.HasMenu("PopUpLevelUp") && game.HasText("12.500"));
     game.Press("btContinue");
-    EXPECT_TRUE(game.HasText("1 - 0"));
+    ASSERT_TRUE(game.HasMenu("PopUpWheel"));
+    game.Press("btRotate");
+    game.WaitUntil("the next game", [this] { return !game.HasMenu("PopUpWheel") && game.HasText("1 - 0"); });
+    EXPECT_EQ(GameManagerBriscola::throwedCards, 0);
+}
+
+// Nobody else at the table listens for the login.
+TEST_F(Table, ALoginDuringAGameBringsTheStoreAndTheChannel)
+{
+    ASSERT_TRUE(BCConfig::Available());
+    EXPECT_TRUE(StoreCatalog::IsAvailable());
+    EXPECT_TRUE(BrainCloudServicesGeneral::IsRTT_Ready());
+}
+
+TEST_F(Table, ADrawCountsForNobodyAndGoesStraightToTheNextGame)
+{
+    using enum GameManagerBriscola::STATES;
+    while (GameManagerBriscola::throwedCards < GameManagerBriscola::MAX_NUM_CARDS_PLAYED) {
+        playing::PlayCard(game);
+        game.Wait(0.4);
+    }
+    game.WaitUntil("the last trick scored", [] { return GameManagerBriscola::GAMESTATE == GIVE_CARD; });
+    Manager().playersPoint = {60, 60};
+    game.WaitUntil("the end panel", [this] { return game.HasMenu("EndGameMenu"); });
+    EXPECT_TRUE(game.HasText("draw"));
+    EXPECT_EQ(Globals::LOCAL_LAST_3_MATCH_RESULT.front(), '0');
+    game.Press("btContinue");
+    EXPECT_FALSE(game.HasMenu("PopUpWin"));
+    EXPECT_TRUE(game.HasText("0 - 0"));
+    EXPECT_EQ(GameManagerBriscola::throwedCards, 0);
 }
 
 TEST_F(Table, UndoingEveryMoveRestoresHandsDeckAndPoints)

@@ -72,6 +72,24 @@ TEST_F(Harness, RebuildingThePrototypeMapLeavesTwentyCities)
     EXPECT_EQ(std::ranges::count_if(markers, [](const auto& node) { return node->name == "city"; }), 20);
 }
 
+TEST_F(Harness, TheLibrarysCityMapOpensItsCityAgainAndLeadsBack)
+{
+    Open("cityMap", "Open");
+    Press({"Open"});
+    game->WaitForScene("storyMode1");
+    game->Wait(1);
+    EXPECT_FALSE(game->HasControl("opponent2"));
+    for (int visit = 0; visit < 2; ++visit) Press({"city1", "btCloseCityMenu"});
+    auto& opponent = Tessavo::Game::Player::Instance.CurrentOpponent;
+    opponent.reset();
+    Press({"city1", "opponent2"});
+    ASSERT_TRUE(opponent);
+    EXPECT_EQ(opponent->AILevel, 0);        // not the boss
+    EXPECT_EQ(game->Scene(), "storyMode1"); // the sibling game's table is not there
+    Press({"btCloseCityMenu", "btBack"});
+    game->WaitForScene("main");
+}
+
 TEST_F(Harness, TheGeneralLeaderboardsScrollToThePlayersRow)
 {
     Open("leaderboards", "Test");

@@ -5,6 +5,8 @@ namespace {
 
 const std::string annasName = "Anna";
 const std::string brunosName = "Niccolò WWWWWWWWWWWW";
+// The game opens its real-time channel again 7 s after losing it.
+constexpr double reconnection = 8;
 const std::string awkwardText = R"(Perché "no"? <color=red>%toId</color> \n)";
 
 // Anna and Bruno, strangers, each on the friends screen.
@@ -102,11 +104,25 @@ TEST_F(Friends, TalkAndDeleteTheirConversation)
     UntilShown(anna, "Offline");
     PressEach(anna, {"btClose"});
     EXPECT_FALSE(anna.CanTap("btnPlayFriend"));
+    bruno.game.Run("link on");
+    Until("Bruno back", [&] { return anna.CanTap("btnPlayFriend"); });
+    bruno.game.Run("link off");
 
     // Without a connection the friends screen explains, and goes back home.
     Press(bruno, "btBack");
     ExpectDialog(bruno, "errorLoadFriends", "could not be loaded");
     Until("home", [&] { return bruno.Shows("HomeMenu") && bruno.CanTap("btFriends"); });
+}
+
+TEST_F(Friends, ARequestMadeWhileTheLinkIsDownIsAnnouncedOnceItIsBack)
+{
+    bruno.game.Run("link off");
+    Tick();
+    Enter(anna, "ifSearchUser", "COLÒ");
+    Press(anna, "btnInviteFriend");
+    ExpectDialog(anna, "popConfirmInviteFriend", brunosName);
+    bruno.game.Run("link on");
+    UntilShown(bruno, annasName + " sent you a friend request");
 }
 
 TEST_F(Friends, ChallengeEachOtherAndChatAtTheTable)
@@ -118,7 +134,14 @@ TEST_F(Friends, ChallengeEachOtherAndChatAtTheTable)
 
     Press(anna, "btnPlayFriend");
     ExpectDialog(anna, "ErrorPopChallengeFriend", "not answered");
-    if (bruno.CanTap("btNo")) PressEach(bruno, {"btNo"});
+    // A yes that comes after the challenge lapsed, here with the server that held it.
+    server->Stop(SIGKILL);
+    StartServer();
+    PressEach(bruno, {"btYes"});
+    ExpectDialog(bruno, "ErrorPopChallengeFriend", "could not be started");
+    EXPECT_EQ(bruno.Scene(), "main");
+    EXPECT_EQ(AtServer("SELECT count(*) FROM matches", "matches.sqlite"), "0");
+    for (double waited = 0; waited < reconnection; waited += tick) Tick();
 
     PressEach(anna, {brunosName, "btChallenge"});
     Press(bruno, "btYes");

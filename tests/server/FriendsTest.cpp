@@ -65,6 +65,27 @@ TEST_F(Friends, ARequestIsPushedListedAndAcceptedOnce)
     EXPECT_THAT(List(anna)["presence"], IsEmpty());
 }
 
+TEST_F(Friends, APushWaitsAWhileForTheChannelOfAnOfflinePlayer)
+{
+    constexpr std::int64_t minute = 60 * 1000;
+    Invite(anna, bruno);
+    Invite(carla, bruno);
+    now += 9 * minute;
+    const auto channel = GoOnline(bruno);
+    const std::vector<Json> held = TakeEvents(bruno);
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0]["data"]["data"]["fromId"], anna.Id());
+    EXPECT_EQ(held[1]["data"]["data"]["fromId"], carla.Id());
+
+    backend->CloseChannel(channel);
+    Request(bruno, "acceptfriend", {{"toId", anna.Id()}});
+    now += 11 * minute;
+    GoOnline(anna);
+    EXPECT_THAT(TakeEvents(anna), IsEmpty());
+    backend->CloseChannel(GoOnline(bruno));
+    EXPECT_THAT(TakeEvents(bruno), IsEmpty());
+}
+
 TEST_F(Friends, ABlockStopsInvitationsAndChatUntilItIsLifted)
 {
     MakeFriends(anna, bruno);
@@ -81,6 +102,7 @@ TEST_F(Friends, PresenceFollowsTheLastChannelAndAProfileSwitch)
 {
     MakeFriends(anna, bruno);
     GoOnline(anna);
+    TakeEvents(anna); // the acceptance, pushed while she was away
     GoOnline(carla);
     const auto stale = GoOnline(bruno);
     GoOnline(bruno);

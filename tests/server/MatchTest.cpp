@@ -227,6 +227,11 @@ TEST_F(Match, OnlyAnOnlineFriendIsChallengedAndTheOneWhoAcceptsLeads)
     EXPECT_EQ(To(bruno, "startmatchfriend", anna)["status"], 400);
 
     To(anna, "challengefriend", bruno);
+    now += 20'000; // as long as the challenger waits
+    EXPECT_EQ(To(bruno, "startmatchfriend", anna)["status"], 400);
+
+    To(anna, "challengefriend", bruno);
+    now += 19'000;
     EXPECT_EQ(To(carla, "startmatchfriend", anna)["status"], 400);
     To(bruno, "startmatchfriend", anna);
     TakeMatch(anna);

@@ -1,5 +1,8 @@
 #include "online/BrainCloudServicesMulti.h"
+#include "online/match/DataMatch.h"
+#include "online/match/PopUpChallenge.h"
 #include "platform/backend/EmbeddedTransport.h"
+#include "shell/HandleSounds.h"
 #include "shell/ShellFixture.h"
 #include "shell/menu/PopUp.h"
 #include "state/Globals.h"
@@ -65,4 +68,16 @@ TEST_F(FriendChallenge, AMatchThatComesTooLateIsIgnored)
     Online::OnSuccessMatchMaking.Raise({});
     game.Wait(3.1);
     EXPECT_EQ(game.Scene(), "main");
+}
+
+TEST_F(FriendChallenge, TheChallengersPictureLeavesTheOpponentsAlone)
+{
+    engine::Scenes::Instantiate(&HandleSounds::Build);
+    Manager().PrefabPopUpChallenge = &PopUpChallenge::Build;
+    Globals::DATA_MATCH_CURRENT = std::make_shared<DataMatch>("match");
+    Globals::DATA_MATCH_CURRENT->opponent.emplace().Avatar = Globals::FOE_AVATAR = {};
+    Receive("anna");
+    EXPECT_FALSE(Globals::DATA_MATCH_CURRENT->opponent->Avatar);
+    EXPECT_FALSE(Globals::FOE_AVATAR);
+    Globals::DATA_MATCH_CURRENT.reset();
 }

@@ -1,5 +1,6 @@
 #include "driver/DriverProcess.h"
 #include "economy/ads/HandleVideoReward.h"
+#include "engine/storage/Settings.h"
 #include "state/User.h"
 #include "state/model/Player.h"
 #include "story/StoryFixture.h"
@@ -152,6 +153,23 @@ TEST_F(Story, TheLastBossAndStarBringBothTrophies)
     EXPECT_TRUE(game->HasText("15/15"));
     EXPECT_FALSE(Map::Instance->isMoving);
     EXPECT_EQ(Map::topPassedLevel, 4);
+    const std::string trophies = "SELECT json_extract(state, '$.counters.world_xms_completed') + "
+                                 "json_extract(state, '$.counters.world_xms_all_stars') FROM profiles";
+    EXPECT_THAT(AtBackend(trophies), testing::ElementsAre("2"));
+}
+
+TEST_F(Story, AnEarlyPlayerWellIntoItalyIsRemindedOfTheStarsOnce)
+{
+    {
+        DriverProcess first(data.Path(), {"--scene", "main"});
+        WaitForFirstScreen(first, "btContinue");
+    }
+    SetAtBackend("createdAt", "1000");
+    SetAtBackend("story", R"({"it": {"next": 1, "stars": []}})");
+    SetAtBackend("counters.story_games_played", "16");
+    game.emplace(Options{.dataDir = data.Path(), .scene = "main"});
+    game->WaitForMenu("PopUpRemindStars");
+    EXPECT_EQ(engine::Settings::GetInt("remindStars"), 1);
 }
 
 TEST_F(Story, AReminderEntersItalyAndAnAbsenceLeavesIt)

@@ -23,7 +23,7 @@ void RemoveFirst(std::vector<DataRequestQueue>& requests, const DataRequestQueue
 
 void HandleQueue::OnCreate()
 {
-    engine::BecomeKeptInstance(instance, *this);
+    if (engine::BecomeKeptInstance(instance, *this)) queue = QueuePersistor::Read(heldBeforeLogin);
 }
 
 void HandleQueue::InitialisePersistentQueue()
@@ -34,13 +34,15 @@ void HandleQueue::InitialisePersistentQueue()
     profileId = loggedIn;
     queue = QueuePersistor::Read(profileId);
     for (const DataRequestQueue& request : held) AddRequest(request);
+    // Only once they are in the profile's file: a kill in between sends them twice, which is credited once.
+    if (!held.empty()) QueuePersistor::Write(heldBeforeLogin, {});
     DeferredProcessQueue(firstSendDelay);
 }
 
 void HandleQueue::AddRequest(DataRequestQueue req)
 {
     queue.push_back(std::move(req));
-    if (!profileId.empty()) QueuePersistor::Write(profileId, queue);
+    QueuePersistor::Write(profileId, queue);
 }
 
 std::function<void(bool)> HandleQueue::Guard(DataRequestQueue req)
@@ -60,7 +62,7 @@ void HandleQueue::RemoveRequest(const std::string& owner, const DataRequestQueue
     auto requests = isLoaded ? queue : QueuePersistor::Read(owner);
     RemoveFirst(requests, request);
     if (isLoaded) queue = requests;
-    if (!profileId.empty()) QueuePersistor::Write(isLoaded ? profileId : owner, requests);
+    QueuePersistor::Write(isLoaded ? profileId : owner, requests);
 }
 
 void HandleQueue::DeferredProcessQueue(float delay)

@@ -14,7 +14,8 @@ public:
     // After each login: loads that profile's queue, unless it is the one that is loaded.
     void InitialisePersistentQueue();
 
-    // Before the run's first login the request is held, and joins the queue of whoever logs in.
+    // Before the run's first login the request is held in a file of its own, also across runs, and joins
+    // the queue of whoever logs in first.
     void AddRequest(DataRequestQueue req);
 
     // Stores a request that its sender is about to send itself, so that it outlives a crash. The queue
@@ -36,5 +37,6 @@ private:
     std::vector<DataRequestQueue> queue;
     std::vector<DataRequestQueue> guarded; // on their way from their own senders
     std::string profileId;                 // whose queue it is; empty before the first login
+    static constexpr const char* heldBeforeLogin = "";
     bool busy = false;
 };

@@ -1,6 +1,7 @@
 #include "online/match/PopUpChallenge.h"
 
 #include "shell/HandleSounds.h"
+#include "shell/UI_Manager.h"
 #include "shell/view/Scaffold.h"
 #include "state/Globals.h"
 #include "state/payloads/OnlinePayloads.h"
@@ -35,7 +36,8 @@ void PopUpChallenge::HandleDataRuntime()
     SetButton(*btYes, data->textBtYes, data->actionBtYes);
     if (const engine::Sprite& known = data->spriteAvatar ? data->spriteAvatar : Globals::FOE_AVATAR)
         imgFoe->sprite = known;
-    if (!data->nameAvatar.empty()) LoadOpponentPicture(data->nameAvatar);
+    // Only a friend's challenge names its picture, and the friend is not the current opponent.
+    if (!data->nameAvatar.empty()) uiManager->SetAvatarImage(data->nameAvatar, false, imgFoe);
     HandleSounds::instance->PlaySoundFromResources("Audio/Notification", audioSource, 0, chimeVolume);
 }
 

@@ -19,7 +19,8 @@ ArrowHome& ArrowHome::Build(ui::Parent parent, ui::Carousel& carousel)
     const auto hand = ui::Picture(area, "Items/hand").Size(handSize).Anchor(ui::anchor::Center);
     const auto swipe = [hand](float t) {
         hand->alpha = std::min(1.f, std::min(t, 1 - t) / fadeFraction);
-        hand.Node().SetOffset({swipeReach * (1 - 2 * engine::Eased(engine::Ease::InOut, t)), -handSize / 2});
+        // Above the middle, over the picture: the title is low on a short panel.
+        hand.Node().SetOffset({swipeReach * (1 - 2 * engine::Eased(engine::Ease::InOut, t)), handSize / 2});
     };
 
     ArrowHome& arrow = area.Node().Add<ArrowHome>();

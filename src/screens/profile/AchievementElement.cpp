@@ -5,13 +5,14 @@
 #include "engine/storage/Files.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Kit.h"
+#include "platform/backend/BackendClient.h"
 #include "shell/LoaderTextureFromUrl.h"
 #include "shell/Util.h"
 #include "state/UserLocalData.h"
 
 namespace {
 
-constexpr engine::Color unearnedTint = engine::Color::Hex(0x76877D, 0.8f);
+constexpr engine::Color unearnedTint = engine::Color::Hex(0x5A6B62, 0.55f); // plainly not yet won
 
 // "gold" for "https://host/icons/gold.png?v=2".
 std::string StemOf(const std::string& url)
@@ -66,7 +67,8 @@ void AchievementElement::LoadIcon()
         imgAchiev->sprite = engine::Sprite::Whole(engine::Texture::FromBytes(*bytes));
     if (imgAchiev->sprite) return;
 
-    LoaderTextureFromUrl::instance->LoadTexture(data.imageUrl, imgAchiev);
+    LoaderTextureFromUrl::instance->LoadTexture(platform::BackendClient::Get().AddressOf(data.imageUrl),
+                                                imgAchiev);
     flagSaveImage = cacheable;
 }
 

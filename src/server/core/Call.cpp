@@ -70,8 +70,14 @@ void Call::Send(std::vector<std::string> profileIds, const std::string& service,
                 Json data)
 {
     const Json event{{"service", service}, {"operation", operation}, {"data", std::move(data)}};
-    AfterCommit([this, profileIds = std::move(profileIds), text = event.dump()] {
-        for (const std::string& id : profileIds) world.channels.Send(id, text);
+    // A push message outlives a dropped link, as it would on a phone.
+    const bool isPush = service == "push";
+    AfterCommit([this, profileIds = std::move(profileIds), text = event.dump(), isPush] {
+        for (const std::string& id : profileIds)
+            if (isPush)
+                world.channels.SendOrHold(id, text, now);
+            else
+                world.channels.Send(id, text);
     });
 }
 

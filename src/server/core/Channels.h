@@ -2,6 +2,7 @@
 
 #include "server/Backend.h"
 
+#include <deque>
 #include <map>
 #include <set>
 #include <utility>
@@ -26,6 +27,11 @@ public:
     // Dropped for a player who is offline.
     void Send(const std::string& profileId, const std::string& event) const;
 
+    // As a push service does, kept for a player who is offline, for a while, until a channel of his opens.
+    void SendOrHold(const std::string& profileId, const std::string& event, std::int64_t now);
+    // What was kept for the player and is still fresh; it is kept no longer.
+    std::vector<std::string> TakeHeld(const std::string& profileId, std::int64_t now);
+
 private:
     struct Channel {
         std::string profileId, tokenHash;
@@ -37,6 +43,11 @@ private:
 
     std::map<Backend::ChannelId, Channel> open;
     std::map<std::string, std::set<Backend::ChannelId>> ofProfile;
+    struct Held {
+        std::string event;
+        std::int64_t until; // milliseconds since 1970
+    };
+    std::map<std::string, std::deque<Held>> held;
     std::vector<std::string> changes;
     Backend::ChannelId lastId = 0;
 };

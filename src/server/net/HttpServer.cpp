@@ -65,11 +65,17 @@ private:
         try {
             if (!channel)
                 channel = backend.OpenChannel(TextAt(ParseObject(message), "token"),
-                                              [this](const std::string& event) { Send(event); });
+                                              [this](const std::string& event) {
+                                                  if (channel)
+                                                      Send(event);
+                                                  else
+                                                      sentWhileOpening.push_back(event);
+                                              });
         } catch (const Refusal&) {
             return false;
         }
         if (channel) Send(Json{{"service", "channel"}, {"operation", answer}}.dump());
+        for (std::string& event : std::exchange(sentWhileOpening, {})) Send(std::move(event));
         return channel.has_value();
     }
 
@@ -95,6 +101,8 @@ private:
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     std::optional<Backend::ChannelId> channel;
+    // The answer comes first, since the game takes the first message as the confirmation.
+    std::vector<std::string> sentWhileOpening;
 };
 
 // One HTTP connection, answering its requests in turn.

@@ -11,17 +11,28 @@ void Manager::RootManager::BackToMainMenu()
     SceneHelper::Instance().LoadScene(SceneHelper::MAIN_MENU);
 }
 
+// Also in a scene of the library's own, which the game's lookup does not know.
+void Manager::MenuManager::Initialize()
+{
+    Menu::Initialize();
+    uiManager = SceneHelper::Instance().GetRootManager();
+}
+
 void Manager::MenuManager::OnOpenStart()
 {
     if (uiManager && !isPopUp && updateCurrentLastMenu) uiManager->currentMenu = this;
     isOpenMenu = true;
 }
 
+// The library's screens are made once with their scene, also those without a name of the game's, which
+// `SetEnabled` would destroy.
 void Manager::MenuManager::OnCloseEnd()
 {
     isOpenMenu = false;
     EndTransition();
-    SetEnabled(false);
+    GetNode().Parent()->SetActive(false);
+    canvasGroup->interactable = false;
+    SetActive(false);
 }
 
 void Manager::PopUpManager::ShowPopUp(std::any data, bool launchException)

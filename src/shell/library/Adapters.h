@@ -16,6 +16,7 @@ public:
 // A screen that takes input during its motions too.
 class MenuManager : public Menu {
 public:
+    void Initialize() override;
     void OnOpenStart() override;
     void OnCloseStart() override {}
     void OnCloseEnd() override;

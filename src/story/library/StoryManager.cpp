@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "state/model/Player.h"
+#include "story/library/CityMenuManager.h"
 
 #include <algorithm>
 
@@ -19,17 +20,23 @@ StoryManager::StoryManager()
     ShiftPlayerY = playerLift;
 }
 
+// The two screens are built inside the manager's node before it.
 void StoryManager::OnCreate()
 {
     Instance = this;
     CreateReferences();
+    storyMenu = GetNode().GetInChildren<StoryMenu>(true);
+    cityMenuManager = GetNode().GetInChildren<CityMenuManager>(true);
     currentMenu = storyMenu;
 }
 
 void StoryManager::OnStart()
 {
-    currentCity = cities.at(Player::Instance.CityID.Value());
-    for (const auto& city : cities) city->interactable = city == currentCity;
+    if (storyMenu) handleTransitions->Open(*storyMenu);
+    const int city = Player::Instance.CityID.Value();
+    if (city < 0 || city >= int(cities.size())) return;
+    currentCity = cities[city];
+    for (const auto& button : cities) button->interactable = button == currentCity;
 }
 
 void StoryManager::SetCity()

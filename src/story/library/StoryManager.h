@@ -24,6 +24,9 @@ public:
 
     StoryManager();
 
+    // A scene of the library's story, on Italy's picture: its two screens, and a loader that leads back.
+    static void BuildScene(engine::Node& root);
+
     // On to the next city, and from the last back to the first.
     void SetCity();
     engine::Vec3 GetCityCenterPosition(int cityIndex) const;
