@@ -177,7 +177,7 @@ TEST(FullDisk, LetsTheGameStartOrSaysWhyAndLosesNothing)
     fs::remove(disk.Path() / "lock");
     disk.Fill();
     const auto before = Contents(disk.Path());
-    ExpectAStartOrOneLine(RunGame(disk.Path(), enoughToStart), disk.Path().string());
+    ExpectAStartOrOneLine(RunGame(disk.Path(), enoughToStart), "the disk is full");
     EXPECT_EQ(Contents(disk.Path()), before) << "a full disk changed a file";
 
     disk.Empty();
