@@ -4,11 +4,9 @@
 #include "backend/BrainCloudServices.h"
 #include "backend/JsonStringServices.h"
 #include "backend/queue/HandleQueue.h"
-#include "backend/queue/QueuePersistor.h"
 #include "driver/ChildProcess.h"
 #include "driver/LocalDriver.h"
 #include "engine/text/Strings.h"
-#include "state/User.h"
 
 #include <SQLiteCpp/Database.h>
 #include <chrono>
@@ -49,10 +47,11 @@ enum class Victim { Game, Server, Both };
             const std::string score = JsonStringServices::FormatJsonScore(1, "Single", 70, 50, 70, 1, 20, "",
                                                                           "", "", false, 0, true);
             BrainCloudServices::instance->ScoreEvent(score);
-            // Only a score that is in its file has been stored; before the first login it is held in memory.
-            const std::string file = QueuePersistor::GetFileName(User::PROFILE_ID);
-            const bool stored = !User::PROFILE_ID.empty() &&
-                                engine::Contains(engine::DataFolder::Read(file).value_or(""), score);
+            // Only a score that is in a file has been stored.
+            bool stored = false;
+            for (const fs::directory_entry& file : fs::directory_iterator(data))
+                stored = stored || (file.path().extension() == ".dat" &&
+                                    engine::Contains(engine::ReadFile(file.path()).value_or(""), score));
             const std::string line = (stored ? "stored " : "held ") + score + '\n';
             if (write(report, line.data(), line.size()) != ssize_t(line.size())) _exit(EXIT_FAILURE);
             game.Wait(1.5); // a score a second at most, or two would be the same game
@@ -201,7 +200,7 @@ TEST_F(Kills, LoseNoStoredScoreAndPayNoneTwice)
     for (const std::string& score : stored)
         EXPECT_EQ(AtServer("SELECT profile FROM scores WHERE request = ?", score).size(), 1u) << score;
     std::cout << "kills: " << kills << ", scores stored: " << stored.size()
-              << ", held in memory only: " << held.size() << ", credited: " << credited << std::endl;
+              << ", not yet in a file: " << held.size() << ", credited: " << credited << std::endl;
 }
 
 } // namespace

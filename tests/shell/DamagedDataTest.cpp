@@ -10,6 +10,7 @@
 #include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,13 +127,15 @@ TEST_P(DamagedFile, LetsTheGameStartOrSaysWhyAndIsKept)
 INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::Bool(),
                          [](const auto& info) { return info.param ? "Emptied" : "Garbled"; });
 
-// A small disk of its own, which needs the right to mount one.
+// A small disk, which needs the right to mount one. It is seen only by this process and its children, and
+// goes with them however they end.
 class SmallDisk {
 public:
     SmallDisk()
     {
-        if (geteuid() == 0 && mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=4m") == 0)
-            mounted = true;
+        mounted = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+                  mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=4m") == 0;
     }
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk()
@@ -177,7 +180,7 @@ TEST(FullDisk, LetsTheGameStartOrSaysWhyAndLosesNothing)
     fs::remove(disk.Path() / "lock");
     disk.Fill();
     const auto before = Contents(disk.Path());
-    ExpectAStartOrOneLine(RunGame(disk.Path(), enoughToStart), disk.Path().string());
+    ExpectAStartOrOneLine(RunGame(disk.Path(), enoughToStart), "the disk is full");
     EXPECT_EQ(Contents(disk.Path()), before) << "a full disk changed a file";
 
     disk.Empty();
@@ -185,7 +188,12 @@ TEST(FullDisk, LetsTheGameStartOrSaysWhyAndLosesNothing)
         DriverProcess game(disk.Path(), {"--scene", "main"});
         game.Wait(8);
         disk.Fill();
-        game.Wait(30);
+        // The first-run road writes the settings at each step.
+        for (const char* control : {"btCollect", "btContinue", "btPlay"}) {
+            game.Execute(std::string("tap ") + control);
+            game.Wait(3);
+        }
+        game.Wait(20);
         EXPECT_THAT(game.Faults(), IsEmpty());
         game.Execute("quit");
     }
