@@ -3,7 +3,6 @@
 #include "BuildSettings.h"
 #include "app/BackendTransport.h"
 #include "app/Scenes.h"
-#include "engine/host/Window.h"
 
 #include <chrono>
 #include <malloc.h>
@@ -58,7 +57,8 @@ void App::Start()
     Scenes::Load(firstScene);
 }
 
-int App::RunInWindow(const Options& options, const std::function<void()>& registerMoreScenes)
+int App::RunInWindow(const Options& options, const std::function<void()>& registerMoreScenes,
+                     const engine::Window::Watch& watch)
 {
     // Decoded pictures are large and short-lived: have their memory go back to the system when they are
     // freed.
@@ -70,7 +70,7 @@ int App::RunInWindow(const Options& options, const std::function<void()>& regist
         window.SetIcon("WindowIcon");
         if (registerMoreScenes) registerMoreScenes();
         app.Start();
-        window.Run();
+        window.Run(watch);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "briscola: {}\n", error.what());

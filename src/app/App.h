@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "engine/host/Runtime.h"
+#include "engine/host/Window.h"
 #include "platform/DesktopServices.h"
 #include "platform/PushService.h"
 #include "platform/backend/BackendClient.h"
@@ -21,8 +22,10 @@ public:
     App(const Options& options, const Host& host);
     ~App();
 
-    // Opens a window and plays until it is closed; returns the program's exit code.
-    static int RunInWindow(const Options& options, const std::function<void()>& registerMoreScenes = {});
+    // Opens a window and plays until it is closed; returns the program's exit code. `registerMoreScenes` runs
+    // before the first scene is asked for.
+    static int RunInWindow(const Options& options, const std::function<void()>& registerMoreScenes = {},
+                           const engine::Window::Watch& watch = {});
 
     // Asks for the scene that the options name, or the disclaimer.
     void Start();

@@ -68,6 +68,10 @@ void Engine::Sleep(double seconds)
 {
     time.Advance(seconds);
     quietFixedSteps = 0;
+    // The time slept is due its fixed steps. The first frame after waking runs those that are owed before
+    // the next sleep, so that a wake for nothing costs one frame and not a few.
+    if (time.scale > 0)
+        fixedBacklog = std::max(fixedBacklog, fixedStepsBeforeSleep * double(Time::FixedDelta));
 }
 
 double Engine::IdleSeconds() const

@@ -31,7 +31,8 @@ void BuildMapTest(ui::Parent)
     node.KeepAcrossScenes();
     ui::Canvas& canvas = *node.Get<ui::Canvas>();
     canvas.sortOrder = layer::PopUps;
-    HarnessButton(ui::Column(canvas).SafeArea(), "NextStep", node.Add<TestMap>(), &TestMap::NextStep);
+    HarnessButton(ui::Column(canvas).SafeArea().Padding(theme::gap), "NextStep", node.Add<TestMap>(),
+                  &TestMap::NextStep);
 }
 
 constexpr Harness harnesses[] = {{"testMap", &BuildMapTest},

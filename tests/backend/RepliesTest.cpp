@@ -4,6 +4,8 @@
 #include "backend/JsonStringServices.h"
 #include "backend/typed/API.h"
 #include "driver/LocalDriver.h"
+#include "online/BrainCloudServicesMulti.h"
+#include "online/chat/DataChat.h"
 #include "platform/backend/EmbeddedTransport.h"
 #include "state/User.h"
 #include "state/model/Player.h"
@@ -51,14 +53,19 @@ protected:
 
     static Services& Facade() { return *Services::instance; }
 
-    std::string canned;
+    std::string canned, realReply;
+    platform::EmbeddedTransport::Sink deliver; // the real-time channel's events
     std::vector<std::string> outcomes;
     TestBackend real;
     LocalDriver game{{.scene = "main"}};
     platform::BackendClient client{
         std::make_unique<platform::EmbeddedTransport>(platform::EmbeddedTransport::Host{
-            [this](Text call) { return canned.empty() ? real.backend->Handle(call) : canned; },
-            [](Text, auto) { return std::optional<std::uint64_t>(1); }, [](std::uint64_t) {}}),
+            [this](Text call) { return canned.empty() ? realReply = real.backend->Handle(call) : canned; },
+            [this](Text, platform::EmbeddedTransport::Sink sink) {
+                deliver = std::move(sink);
+                return std::optional<std::uint64_t>(1);
+            },
+            [](std::uint64_t) {}}),
         "app"};
 };
 
@@ -114,6 +121,129 @@ TEST_F(Replies, EveryBadReplyRaisesItsFailureOnce)
         Answer(each.reply, each.request);
         EXPECT_THAT(outcomes, ElementsAre(each.failure)) << each.reply;
         each.event.RemoveAll(this);
+    }
+}
+
+// The backend's own reply to a request, cut short (first), or with one member missing or of another kind.
+// The first element of each list stands for the others.
+std::vector<std::string> Damaged(const std::string& reply)
+{
+    std::vector<std::string> damaged{reply.substr(0, reply.size() / 2), reply.substr(0, reply.size() - 1)};
+    const Json whole = Json::parse(reply);
+    std::function<void(const Json&, const Json::json_pointer&)> visit = [&](const Json& value,
+                                                                            const auto& at) {
+        if (!at.empty()) {
+            Json missing = whole, wrong = whole;
+            Json& parent = missing[at.parent_pointer()];
+            parent.is_array() ? parent.erase(0) : void(parent.erase(at.back()));
+            damaged.push_back(missing.dump());
+            wrong[at] = value.is_string() ? Json(7) : value.is_structured() ? Json("x") : Json::array();
+            damaged.push_back(wrong.dump());
+        }
+        if (value.is_object())
+            for (const auto& [key, member] : value.items()) visit(member, at / key);
+        if (value.is_array() && !value.empty()) visit(value[0], at / 0);
+    };
+    visit(whole, Json::json_pointer());
+    return damaged;
+}
+
+TEST_F(Replies, EveryDamagedReplyEndsInExactlyOneOutcome)
+{
+    using namespace JsonStringServices;
+    int successes = 0, failures = 0;
+    std::optional<engine::Object> listener;
+    // Each pair of events adds to the two counts.
+    const auto both = [&](auto& onSuccess, auto& onFailure) {
+        return [&] {
+            onSuccess.Add(&*listener, [&](const auto&...) { ++successes; });
+            onFailure.Add(&*listener, [&](const auto&...) { ++failures; });
+        };
+    };
+    const struct {
+        std::function<void()> listen, request;
+    } kinds[] = {
+        {both(Services::OnSuccessScore, Services::OnFailScore),
+         [] {
+             Facade().ScoreEvent(FormatJsonScore(1, "Single", 70, 50, 70, 1, 20, "", "", "", false, 0, true));
+         }},
+        {both(Services::OnSuccessUserInfo, Services::OnFailUserInfo),
+         [] { Facade().UserInfoEvent(USER_INFO); }},
+        {both(Services::OnSuccessUpdateUserInfo, Services::OnFailUpdateUserInfo),
+         [] { Facade().UpdateUserInfoEvent(FormatJsonUpdateUserName("Renata"), {.changeName = true}); }},
+        {both(Services::OnSuccessGetCurrency, Services::OnFailGetCurrency), [] { Facade().GetCurrency(); }},
+        {both(Services::OnSuccesGetAchievements, Services::OnFailGetAchievements),
+         [] { Facade().GetAchievements(FormatJsonGetAchievements()); }},
+        {both(Services::OnSuccessStoryStartMatch, Services::OnFailStoryStartMatch),
+         [] { Facade().StoryStartMatchEvent(FormatJsonStoryStartMatch()); }},
+        {both(Services::OnSuccesSpinWheel, Services::OnFailSpinWheel),
+         [] { Facade().SpinWheelEvent(FormatJsonSpinWheel("false")); }},
+        {both(Services::OnSuccessLoadFriends, Services::OnFailLoadFriends),
+         [] { Facade().FriendsEvent(FormatJsonFriends(), Friends_TYPE::FRIENDS); }},
+        {both(Services::OnSuccessSearchUsers, Services::OnFailSearchUsers),
+         [] { Facade().SearchUsers("a"); }},
+        {both(Services::OnSuccessLoadPlayerProfile, Services::OnFailLoadPlayerProfile),
+         [] { Facade().PlayerProfileEvent(FormatJsonPlayerProfile(User::PROFILE_ID)); }},
+        {both(Services::OnSuccessLoadLeaderboards, Services::OnFailLoadLeaderboards),
+         [] { Facade().LeaderboardsEvent(FormatJsonLeaderboards()); }},
+        {both(Services::OnSuccessSubscribeTorneo, Services::OnFailSubscribeTorneo),
+         [] { Facade().SubscribeTournament(FormatJsonSubscribeTournament(1, "Lazio", false, false)); }},
+        {both(Services::OnSuccessLoadLeaderboardsTorneo, Services::OnFailLoadLeaderboardstorneo),
+         [] {
+             Facade().GetTournamentLeaderboard(FormatGetTournamentLeaderboard("principianti", "1", false),
+                                               "torneo_principianti");
+         }},
+    };
+    for (const auto& kind : kinds) {
+        Answer("", kind.request);
+        const std::string reply = realReply;
+        listener.emplace();
+        kind.listen();
+        const std::vector<std::string> variants = Damaged(reply);
+        for (std::size_t variant = 0; variant < variants.size(); ++variant) {
+            successes = failures = 0;
+            canned = variants[variant];
+            kind.request();
+            game.Wait(1.0 / 60);
+            EXPECT_EQ(successes + failures, 1) << variants[variant];
+            if (variant < 2) {
+                EXPECT_EQ(failures, 1) << "cut short: " << variants[variant];
+            }
+        }
+        EXPECT_THAT(game.See()["errors"], testing::IsEmpty()) << reply;
+    }
+}
+
+// Whatever an event holds, its reader ignores what it cannot read and throws nothing out of it.
+TEST_F(Replies, DamagedEventsAreIgnored)
+{
+    game.WaitUntil("the real-time channel", [this] { return bool(deliver); });
+    auto anna = real.LogIn("anna"), bruno = real.LogIn("bruno");
+    real.GoOnline(anna);
+    real.GoOnline(bruno);
+    real.MakeFriends(anna, bruno);
+    real.GoOnline(anna); // a presence
+    real.Request(anna, "challengefriend", {{"toId", bruno.Id()}, {"fromName", "Anna"}, {"avatar", "m_01"}});
+    std::string channel = std::min(anna.Id(), bruno.Id()) + '_' + std::max(anna.Id(), bruno.Id());
+    std::erase(channel, '-');
+    real.Request(anna, "chatsendmessage",
+                 {{"channelId", channel}, {"message", "Ciao"}, {"toId", bruno.Id()}, {"isGame", false}});
+    real.Request(bruno, "automatchmaking");
+    real.Request(anna, "automatchmaking");
+    const auto match = real.TakeEvents(anna).at(0)["data"]["matchId"];
+    real.Request(anna, "submitasyncmatchturn", {{"matchId", match}, {"version", 1}});
+
+    std::map<std::string, std::string> kinds; // one event of each service and operation
+    for (const auto& player : {anna, bruno})
+        for (const TestBackend::Json& event : real.TakeEvents(player))
+            kinds.emplace(event.value("service", "") + ' ' + event.value("operation", ""), event.dump());
+    EXPECT_GE(kinds.size(), 4u);
+    for (const auto& [kind, event] : kinds) {
+        for (const std::string& damaged : Damaged(event)) {
+            deliver(damaged);
+            game.Wait(1.0 / 60);
+        }
+        EXPECT_THAT(game.See()["errors"], testing::IsEmpty()) << kind;
     }
 }
 
@@ -182,6 +312,68 @@ TEST_F(Replies, TheTypedLayerAppliesAScoreAndCompletesEmptyOnNonsense)
     EXPECT_FALSE(request.RunScript().Result().success);
 }
 
+TEST_F(Replies, OnlineRequestsReadOnlyTheFormsTheyKnow)
+{
+    using Online = BrainCloudServicesMulti;
+    Watch(Online::OnFailMatchMaking);
+    Online::OnSuccessSendSubmitTurnCard.Add(this, [this](bool) { outcomes.emplace_back("sent"); });
+    Online::OnFailSendSubmitTurnCard.Add(this, [this](bool) { outcomes.emplace_back("unsent"); });
+    Online::OnVersionFailed.Add(this,
+                                [this](const Json& turns) { outcomes.push_back("behind " + ToText(turns)); });
+    Online::OnCallbackSendChatMessage.Add(this, [this](bool result, Text sent) {
+        outcomes.push_back(fmt::format("said {} {}", result, sent));
+    });
+    Online::OnChannelConnectChat.Add(
+        this, [this](bool result, const DataChat* history, const DataChat& local) {
+            const std::string count = history ? std::to_string(history->listMessages.size()) : "-";
+            outcomes.push_back(fmt::format("joined {} {} {}", result, count, local.channelId));
+        });
+
+    const auto search = [] { Online::instance->MatchMaking("{}"); };
+    const auto submit = [](bool isValidate) {
+        return [isValidate] { Online::instance->SendSubmitTurn("{}", isValidate, true); };
+    };
+    const auto say = [] { Online::instance->SendChatMessage("{}"); };
+    const auto join = [] { Online::instance->ChannelConnect("c", 30, DataChat("mine", "", "", "", "", {})); };
+    const std::string message = R"({"date":"5","ver":"1","msgId":"m","chId":"c",)"
+                                R"("from":{"id":"p","name":"P","pic":"f_01"},"content":{"text":"ciao"}})";
+    const std::string notFound = "404 Error Format Json";
+    const struct {
+        std::function<void()> request;
+        std::string reply;
+        std::vector<std::string> outcomes;
+    } cases[] = {
+        {search, Script(R"({"NO_MATCHES":true})"), {}},
+        {search, Script(R"({"data":"CreateMatchSuccess"})"), {}},
+        {search, Script(R"({"data":"CreateMatchFailed"})"), {notFound}},
+        {search, Script(R"({"data":{"data":"CreateMatchSuccess"}})"), {notFound}},
+        {search, R"({"status":200,"data":{}})", {notFound}},
+        {submit(false), Script("{}"), {"sent"}},
+        {submit(true), Script("{}"), {}},
+        {submit(false), R"({"status":200,"data":{}})", {}},
+        {submit(true), Script(R"({"message":"VersionFailed","data":{"turns":[1]}})"), {"behind [1]"}},
+        {submit(false), Script(R"({"message":"VersionFailed","data":{"turns":"all"}})"), {"behind null"}},
+        {submit(false), Script(R"({"message":"VersionFailed"})"), {}},
+        {say, Result(R"({"messageSent":"ciao"})"), {"said true ciao"}},
+        {say, Result("{}"), {"said false "}},
+        {say, Script("{}"), {"said false "}},
+        {join,
+         R"({"status":200,"data":{"messages":[)" + message + "," + message + "]}}",
+         {"joined true 2 mine"}},
+        {join, R"({"status":200,"data":{"messages":"none"}})", {"joined true 0 mine"}},
+        {join, R"({"status":200,"data":{"messages":[{"date":"soon"}]}})", {"joined false - mine"}},
+    };
+    User::lastSocialAction = 5;
+    for (const auto& each : cases) {
+        Answer(each.reply, each.request);
+        EXPECT_THAT(outcomes, testing::ElementsAreArray(each.outcomes)) << each.reply;
+        EXPECT_FALSE(Online::BUSY_SUBMIT_TURN) << each.reply;
+    }
+    EXPECT_EQ(User::lastSocialAction, 5);
+    Answer(Result(R"({"messageSent":"ciao","lastSocialAction":77})"), say);
+    EXPECT_EQ(User::lastSocialAction, 77);
+}
+
 TEST(RequestTexts, HaveTheirExactFormWhateverAPlayerTypes)
 {
     LocalDriver game;
@@ -197,7 +389,15 @@ TEST(RequestTexts, HaveTheirExactFormWhateverAPlayerTypes)
     EXPECT_EQ(FormatJsonVideoRewardHeart(), R"({"api":"videorewardheart","args":{}})");
     EXPECT_EQ(FormatJsonWheelReward(R"({"gems":2})"),
               R"({"api":"wheelreward","args":{"rewards":{"gems":2}}})");
-    EXPECT_THAT(FormatQuitMatch("m", "t", "3", true, "9"), testing::HasSubstr(R"("penality":"true")"));
+    EXPECT_EQ(FormatQuitMatch("m", "t", "3", true, "9"),
+              R"({"api":"quitmatch","args":{"matchId":"m","toId":"t","userLevel":"3","penality":"true",)"
+              R"("balance":"9"}})");
+    EXPECT_EQ(FormatJsonAutoMatchMaking(7), R"({"api":"automatchmaking","args":{"lastSocialAction":7}})");
+    EXPECT_EQ(
+        FormatChatSendMessage("a_b", R"(say "%toId" \ ")", true, true, false, "b", "m_02", "", 9),
+        R"({"api":"chatsendmessage","args":{"channelId":"a_b","message":"say \"%toId\" \\ \"",)"
+        R"("toId":"b","isGame":true,"isFriend":false,"isFirst":true,"fromAvatar":"m_02","toSessionId":"",)"
+        R"("lastSocialAction":9}})");
 }
 
 TEST(Presence, AFriendIsOnlineOnlyWithAConnection)

@@ -53,17 +53,6 @@ Json CardsBySlot()
     return slots;
 }
 
-// Topmost last.
-std::vector<std::string> OpenMenus()
-{
-    std::vector<Ref<Menu>> menus = Scenes::FindComponents<Menu>();
-    std::erase_if(menus, [](const Ref<Menu>& menu) { return !menu->isOpenMenu || !menu->canvasScaler; });
-    std::ranges::stable_sort(menus, {}, [](const Ref<Menu>& menu) { return menu->canvasScaler->sortOrder; });
-    std::vector<std::string> ids;
-    for (const Ref<Menu>& menu : menus) ids.push_back(menu->idMenu);
-    return ids;
-}
-
 } // namespace
 
 Json Sight::Describe()
@@ -75,9 +64,20 @@ Json Sight::Describe()
     for (const auto& control : seen.controls)
         controls.push_back({{"name", control.name}, {"text", control.text}, {"rect", ToJson(control.rect)}});
 
-    return {{"scene", Scenes::ActiveName()},   {"menus", OpenMenus()},   {"texts", std::move(texts)},
-            {"controls", std::move(controls)}, {"cards", CardsBySlot()}, {"missing", Resources::Missing()},
+    return {{"scene", Scenes::ActiveName()}, {"menus", Sight::OpenMenus()},
+            {"texts", std::move(texts)},     {"controls", std::move(controls)},
+            {"cards", CardsBySlot()},        {"missing", Resources::Missing()},
             {"errors", Boundary::Errors()}};
+}
+
+std::vector<std::string> Sight::OpenMenus()
+{
+    std::vector<Ref<Menu>> menus = Scenes::FindComponents<Menu>();
+    std::erase_if(menus, [](const Ref<Menu>& menu) { return !menu->isOpenMenu || !menu->canvasScaler; });
+    std::ranges::stable_sort(menus, {}, [](const Ref<Menu>& menu) { return menu->canvasScaler->sortOrder; });
+    std::vector<std::string> ids;
+    for (const Ref<Menu>& menu : menus) ids.push_back(menu->idMenu);
+    return ids;
 }
 
 std::optional<Vec2> Sight::FindControl(const std::string& name)

@@ -1,3 +1,4 @@
+#include "driver/ChildProcess.h"
 #include "economy/EconomyFixture.h"
 #include "economy/promo/BannerAutopromoManager.h"
 #include "economy/store/StoreCatalog.h"
@@ -41,6 +42,16 @@ TEST_F(Economy, APromotionIsCachedByVersionAndOpensOnlyWebLinks)
     place("store_en.png", "STORE", "", "3");
     Press({"btPromo"});
     EXPECT_THAT(OpenMenus(), testing::ElementsAre("StoreMenu"));
+}
+
+// A backend on another host names its files by their path there.
+TEST_F(Economy, TheStoreShowsThePicturesOfABackendElsewhere)
+{
+    const TemporaryFolder serverData;
+    ChildProcess server("briscola-server", {"--listen", "127.0.0.1:0", "--data-dir", serverData.Path()});
+    StartAtHome({.server = server.ReadLine().value()});
+    Press({"btStore"});
+    game->WaitUntil("the pictures", [] { return DataFolder::Has("hearts_3_version_1.png"); });
 }
 
 TEST_F(Economy, TheUpgradeNamesTheNewTierAndIsNotOfferedAtTheTop)

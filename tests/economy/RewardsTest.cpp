@@ -2,10 +2,13 @@
 #include "economy/ads/HandleAds.h"
 #include "economy/ads/HandleVideoReward.h"
 #include "economy/coindrop/GameController.h"
+#include "economy/daily/DailyReward.h"
 #include "economy/wheel/Wheel.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
+#include "shell/UI_ManagerMain.h"
+#include "state/config/ConfigDailyReward.h"
 #include "state/payloads/EconomyPayloads.h"
 #include "support/Playing.h"
 
@@ -23,6 +26,19 @@ TEST_F(Economy, TheDailyRewardIsCollectedOnceAndHomeShowsIt)
     Press({"btContinue", "btPlay"});
     EXPECT_TRUE(game->HasText(Util::ConvertCoinsIntToString(FetchBalances()["coins"])));
     EXPECT_FALSE(game->HasMenu("PopUpDailyReward"));
+}
+
+TEST_F(Economy, TheCalendarMarksThePastDaysAndHighlightsToday)
+{
+    StartAtHome();
+    ConfigDailyReward::dailyProgress = 2;
+    UI_ManagerMain::instance->CreatePopUpDailyReward();
+    game->Wait(1);
+    using enum DailyRewardStatus;
+    std::vector<DailyRewardStatus> statuses;
+    for (const auto& day : Scenes::FindComponents<DailyReward>()) statuses.push_back(day->status);
+    EXPECT_THAT(statuses,
+                testing::ElementsAre(Expired, Expired, Current, ToRetire, ToRetire, ToRetire, ToRetire));
 }
 
 TEST_F(Economy, TheStoreSellsRefusesAndSurvivesItsPopUp)

@@ -1,5 +1,6 @@
 #include "backend/HandleLogin.h"
 #include "economy/EconomyFixture.h"
+#include "economy/ads/Banner.h"
 #include "economy/ads/HandleAds.h"
 #include "economy/ads/HandleConsentManager.h"
 #include "economy/ads/HandleVideoReward.h"
@@ -54,6 +55,31 @@ TEST_F(Economy, TheEndOfGameInterstitialKeepsToItsGatesAndRates)
         EXPECT_EQ(ads.latest->shown, c.shows);
         EXPECT_EQ(HandleAds::counterInterstitialEndGame, c.counterAfter);
         if (ads.latest->shown) ads.latest->OnClosed.Raise();
+    }
+}
+
+TEST_F(Economy, TheBannerGateHidesOrLeavesTheBanner)
+{
+    StartOnDeckChoice();
+    ASSERT_TRUE(HandleAds::isInited());
+    Banner& banner = *HandleAds::instance->bannerPortrait;
+    struct Case {
+        const char* what;
+        bool before, removed, enabled, noPurchase, wanted, after;
+    };
+    for (const Case& c : {Case{"wanted", false, false, true, true, true, true},
+                          {"not wanted", true, false, true, true, false, false},
+                          {"removed for good, as it was", true, true, true, true, false, true},
+                          {"ads off, as it was", false, false, false, true, true, false},
+                          {"an ad-free period", true, false, true, false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        c.before ? banner.ShowBanner() : banner.HideBanner();
+        User::FORCE_REMOVE_ADS = c.removed;
+        HandleAds::ENABLE_ADS = c.enabled;
+        User::SHOW_ADS_NO_PURCHASE = c.noPurchase;
+        HandleAds::SHOW_BANNER = c.wanted;
+        game->Wait(0.1);
+        EXPECT_EQ(banner.isOnScreen, c.after);
     }
 }
 

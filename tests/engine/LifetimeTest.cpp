@@ -186,6 +186,8 @@ TEST_F(Lifetime, TheLoopSleepsUntilTheNextCallButNotThroughAMotion)
     EXPECT_NEAR(runtime->engine.IdleSeconds(), 0.3, 1e-3);
     runtime->engine.Sleep(0.1);
     EXPECT_EQ(runtime->engine.IdleSeconds(), 0) << "a fixed step is owed after a sleep";
+    Frames();
+    EXPECT_NEAR(runtime->engine.IdleSeconds(), 0.2 - 1.0 / 60, 1e-3) << "one frame after waking pays it";
     a->Animate({1}, [](float) {});
     Seconds(0.1);
     EXPECT_EQ(runtime->engine.IdleSeconds(), 0);

@@ -1,9 +1,11 @@
+#include "backend/BCConfig.h"
 #include "backend/JsonStringServices.h"
 #include "online/BrainCloudServicesMulti.h"
 #include "online/chat/DataChat.h"
 #include "online/match/DataMatch.h"
 #include "online/match/DataMatchTurn.h"
 #include "online/match/MatchHandshake.h"
+#include "platform/backend/BackendClient.h"
 #include "screens/ScreensFixture.h"
 #include "state/Globals.h"
 #include "state/User.h"
@@ -36,6 +38,17 @@ protected:
                            {"content", {{"subject", subject}, {"matchId", matchId}}}};
         Service::instance->RTTMessagingCallback(
             ToText({{"operation", "INCOMING"}, {"data", {{"message", message}}}}));
+    }
+
+    static void ReceiveChat(const std::string& sender, const char* operation = "INCOMING")
+    {
+        const Json data{{"date", "1768478400000"},
+                        {"ver", 1},
+                        {"msgId", "7"},
+                        {"chId", "channel"},
+                        {"from", {{"id", sender}, {"name", sender}, {"pic", "f_01"}}},
+                        {"content", {{"text", "ciao"}}}};
+        Service::instance->RTTChatCallback(ToText({{"operation", operation}, {"data", data}}));
     }
 
     static void SitWithRival()
@@ -71,6 +84,36 @@ TEST_F(OnlineService, AHistoryMeansFoundReadyOrPlayedByItsLength)
     EXPECT_THAT(raised, ElementsAre("found", "played"));
 }
 
+TEST_F(OnlineService, AMatchEventChangesOnlyWhatItNames)
+{
+    std::vector<std::size_t> lengths;
+    Service::OnUpdateHistoryMatch.Add(&listener,
+                                      [&](const Json& history) { lengths.push_back(history.size()); });
+    SitWithRival();
+    const std::shared_ptr<DataMatch> match = Globals::DATA_MATCH_CURRENT;
+    match->deck = "denari7|coppe1";
+    match->opponentSessionId = "known";
+
+    ReceiveMatchEvent("CREATE_MATCH", "m2");
+    EXPECT_EQ(Globals::DATA_MATCH_CURRENT, match);
+    EXPECT_EQ(match->matchId, "m2");
+    EXPECT_TRUE(match->IsOpponent("rival"));
+    EXPECT_EQ(match->deck, "denari7|coppe1");
+
+    const std::string own = platform::BackendClient::Get().SessionId();
+    ASSERT_FALSE(own.empty());
+    const Json first{{"matchState", Json::object()}};
+    for (const Json& ready :
+         {Json{{"matchState", {{"validatorSessionId", own}}}}, Json{{"playerId", "rival"}}}) {
+        MatchHandshake::IsMatchReadyForPlay = false;
+        ReceiveMatchEvent("SUBMIT_TURN", "m2", Json::array({first, ready}));
+        EXPECT_TRUE(MatchHandshake::IsMatchReadyForPlay);
+        EXPECT_EQ(match->opponentSessionId, "known");
+    }
+    ReceiveMatchEvent("SUBMIT_TURN", "m2", Json::array());
+    EXPECT_THAT(lengths, ElementsAre(0u));
+}
+
 TEST_F(OnlineService, OnlyTheOpponentOrTheChallengedFriendIsHeard)
 {
     Note(Service::OnReceiveMsgChallengeAgain, "again");
@@ -85,6 +128,8 @@ TEST_F(OnlineService, OnlyTheOpponentOrTheChallengedFriendIsHeard)
              {"challenge-again", "decline-challenge-again", "quit-match", "decline-challenge-friend"})
             ReceiveMessage(sender, subject);
     ReceiveMessage("rival", "quit-match", "an earlier match");
+    Globals::DATA_MATCH_CURRENT->matchType = DataMatch::BOT;
+    ReceiveMessage("rival", "quit-match");
 
     EXPECT_THAT(raised, ElementsAre("again", "no rematch", "quit", "no challenge"));
 }
@@ -94,16 +139,13 @@ TEST_F(OnlineService, TheTablesChatHearsOnlyItsTwoPlayers)
     DataChat chat;
     Service::OnReceiveChatMessageGame.Add(&listener,
                                           [&](const DataChatMessage& message) { chat.AddMessage(message); });
+    Service::OnReceiveChatMessage.Add(&listener,
+                                      [&](const DataChatMessage&) { FAIL() << "no pop-up is open"; });
+    ReceiveChat("rival");
     SitWithRival();
-    for (const std::string& sender : {std::string("rival"), std::string("stranger"), User::PROFILE_ID}) {
-        const Json data{{"date", "1768478400000"},
-                        {"ver", 1},
-                        {"msgId", "7"},
-                        {"chId", "channel"},
-                        {"from", {{"id", sender}, {"name", sender}, {"pic", "f_01"}}},
-                        {"content", {{"text", "ciao"}}}};
-        Service::instance->RTTChatCallback(ToText({{"operation", "INCOMING"}, {"data", data}}));
-    }
+    ReceiveChat("rival", "DELETED");
+    for (const std::string& sender : {std::string("rival"), std::string("stranger"), User::PROFILE_ID})
+        ReceiveChat(sender);
     ASSERT_EQ(chat.listMessages.size(), 2u);
     EXPECT_EQ(chat.listMessages[0].timestamp, 1'768'478'400'000);
     EXPECT_EQ(chat.idPlayer, "rival");
@@ -144,6 +186,44 @@ TEST_F(OnlineService, AFailedSearchSaysSoAndLeavesNothingBehind)
     game->Press("btRandom");
     game->WaitForMenu("PopChallengeRandom");
     EXPECT_TRUE(Globals::DATA_MATCH_CURRENT->IsAgainstBot());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChatRecords, ThePeerIsWhoeverElseWroteLast)
+{
+    const std::string user = std::exchange(User::PROFILE_ID, "me");
+    const auto entry = [](const char* sender, const char* channel) {
+        return Json{{"date", 1},
+                    {"ver", "2"},
+                    {"msgId", "m"},
+                    {"chId", channel},
+                    {"from", {{"id", sender}, {"name", std::string("name of ") + sender}, {"pic", "f_01"}}},
+                    {"content", {{"text", "ciao"}}}};
+    };
+    const Json mixed = Json::array({entry("peer", "full"), entry("me", "mine"), entry("me", "mine")});
+    const DataChat conversation{JsonView(mixed)};
+    EXPECT_EQ(conversation.listMessages.size(), 3u);
+    EXPECT_EQ(conversation.idPlayer, "peer");
+    EXPECT_EQ(conversation.namePlayer, "name of peer");
+    EXPECT_EQ(conversation.nameAvatar, "f_01");
+    EXPECT_EQ(conversation.channelId, "full");
+
+    const Json ownOnly = Json::array({entry("me", "mine")});
+    const DataChat monologue{JsonView(ownOnly)};
+    EXPECT_EQ(monologue.listMessages.size(), 1u);
+    EXPECT_EQ(monologue.idPlayer + monologue.namePlayer + monologue.nameAvatar + monologue.channelId, "");
+
+    Json broken = Json::array({entry("peer", "full")});
+    broken[0]["ver"] = "new";
+    EXPECT_THROW(DataChat{JsonView(broken)}, JsonError);
+
+    const std::string app = std::exchange(BCConfig::APP_ID_BRAINCLOUD, "app");
+    EXPECT_EQ(DataChat::FullChannelId("a1_b2"), "app:dy:a1_b2");
+    BCConfig::APP_ID_BRAINCLOUD = app;
+    User::PROFILE_ID = user;
 }
 
 } // namespace

@@ -119,6 +119,14 @@ std::string Post(const std::string& body)
     return fmt::format("POST /call HTTP/1.0\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
 }
 
+// The opening of a real-time channel, and then what is not a frame, or one that never ends.
+std::string Channel(const std::string& frames)
+{
+    return "GET /events HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n" +
+           frames;
+}
+
 TEST(ServerProcess, ServesOthersThroughJunkAndStopsCleanly)
 {
     const TemporaryFolder data;
@@ -131,6 +139,8 @@ TEST(ServerProcess, ServesOthersThroughJunkAndStopsCleanly)
     const RawConnection halfSent(port, goodCall.substr(0, goodCall.size() - 5));
     const RawConnection junk(port, std::string(500, '\xFE'));
     const RawConnection oversized(port, Post(std::string(1 << 20, 'x')));
+    const RawConnection junkEvents(port, Channel(std::string(500, '\xFE')));
+    const RawConnection endlessEvent(port, Channel(std::string{'\x81', '\xFF'} + std::string(12, '\x7F')));
     EXPECT_THAT(RawConnection(port, Post(std::string(50'000, '['))).ReadToEnd(),
                 HasSubstr(R"("status":400)"));
     EXPECT_THAT(RawConnection(port, "GET /files/../rules.json HTTP/1.0\r\n\r\n").ReadToEnd(),

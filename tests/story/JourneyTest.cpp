@@ -153,6 +153,9 @@ TEST_F(Story, TheLastBossAndStarBringBothTrophies)
     EXPECT_TRUE(game->HasText("15/15"));
     EXPECT_FALSE(Map::Instance->isMoving);
     EXPECT_EQ(Map::topPassedLevel, 4);
+    const std::string trophies = "SELECT json_extract(state, '$.counters.world_xms_completed') + "
+                                 "json_extract(state, '$.counters.world_xms_all_stars') FROM profiles";
+    EXPECT_THAT(AtBackend(trophies), testing::ElementsAre("2"));
 }
 
 TEST_F(Story, AnEarlyPlayerWellIntoItalyIsRemindedOfTheStarsOnce)

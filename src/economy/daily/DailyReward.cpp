@@ -49,8 +49,9 @@ DailyReward& DailyReward::Build(ui::Parent row, int day, float height)
     return reward;
 }
 
-void DailyReward::Initialize(DailyRewardStatus status)
+void DailyReward::Initialize(DailyRewardStatus dayStatus)
 {
+    status = dayStatus;
     canvasGroupReward->alpha = status == DailyRewardStatus::Current ? 1 : ALPHA_RETIRED_NEXT;
     canvasGroupMarker->alpha = status == DailyRewardStatus::Expired ? 1 : 0;
     goHighlight->SetActive(status == DailyRewardStatus::Current);

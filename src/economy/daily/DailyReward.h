@@ -9,6 +9,8 @@ class DailyReward : public engine::Component {
 public:
     static constexpr float ALPHA_RETIRED_NEXT = 0.4f;
 
+    DailyRewardStatus status = DailyRewardStatus::ToRetire;
+
     // `day` counts from 0; one that the configuration lacks gives nothing.
     static DailyReward& Build(ui::Parent row, int day, float height);
 

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Strings.h"
 #include "engine/web/Web.h"
+#include "platform/backend/BackendClient.h"
 #include "shell/LangTranslate.h"
 #include "shell/Util.h"
 #include "state/UserLocalData.h"
@@ -49,7 +50,7 @@ void StoreProduct::LoadPicture()
 
 engine::Routine StoreProduct::Download()
 {
-    const engine::WebRequest request(data.imgUrl);
+    const engine::WebRequest request(platform::BackendClient::Get().AddressOf(data.imgUrl));
     co_await engine::WaitUntil([&request] { return request.IsDone(); });
     if (const auto texture = request.Succeeded() ? engine::Texture::FromBytes(request.Body()) : nullptr) {
         productImg->sprite = engine::Sprite::Whole(texture);

@@ -7,6 +7,7 @@
 #include "economy/store/CategoryContainer.h"
 #include "economy/store/StoreCatalog.h"
 #include "economy/store/StoreProduct.h"
+#include "economy/widgets/Prizes.h"
 #include "engine/text/Strings.h"
 #include "shell/LangTranslate.h"
 #include "shell/UI_Manager.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int tilesPerRow = 3;
+constexpr const char* purchaseSound = "Audio/win-coins"; // what was bought drops into the purse
 
 template <class T>
 T& AddItem(ui::Parent parent)
@@ -42,6 +44,7 @@ StoreShelf& StoreShelf::Build(const ui::Piece<ui::ScrollView>& list)
 {
     StoreShelf& shelf = list.Node().Add<StoreShelf>();
     shelf.contentList = list->Content();
+    shelf.audioSource = list.Node().Add<engine::AudioSource>();
     return shelf;
 }
 
@@ -153,6 +156,7 @@ void StoreShelf::SuccessUserInfo(const std::string& idProduct)
         OnUpgradeBought.Raise();
     }
     if (message.empty()) message = Tr("MESSAGE_GENERIC_SUCCESS_PURCHASE");
+    prizes::PlaySound(purchaseSound, audioSource);
     uiRoot->CreatePopUpGeneric({Tr("CONGRATULATIONS"), message, Tr("OK"), nullptr}, "popSuccessPurchase");
 }
 

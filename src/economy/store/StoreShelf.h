@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Kit.h"
 #include "state/records/StoreRecords.h"
@@ -41,4 +42,5 @@ private:
 
     engine::Ref<ui::Box> contentList;
     engine::Ref<UI_Manager> uiRoot;
+    engine::Ref<engine::AudioSource> audioSource;
 };

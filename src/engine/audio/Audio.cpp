@@ -15,9 +15,14 @@ constexpr int voices = 16;
 
 bool OpenDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         spdlog::info("Playing without sound: {}", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) != 0) {
+        spdlog::info("Playing without sound: {}", SDL_GetError());
+        // Or the subsystem's thread would go on looking for devices every few seconds, for nothing.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(voices);

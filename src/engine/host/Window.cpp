@@ -70,6 +70,7 @@ struct Window::Parts {
     std::optional<Renderer> renderer;
     DrawList shown;
     bool exposed = true;
+    Clock::time_point listed; // when the last draw list was ready
 
     Vec2 ToPixels(int x, int y) const;
     void Handle(const SDL_Event& event);
@@ -104,7 +105,7 @@ void Window::SetIcon(std::string_view resourcePath)
         SDL_SetWindowIcon(parts->window.get(), SurfaceOver(*icon).get());
 }
 
-void Window::Run()
+void Window::Run(const Watch& watch)
 {
     MainThread::Get().SetWake([] {
         SDL_Event wake{.type = SDL_USEREVENT};
@@ -120,7 +121,13 @@ void Window::Run()
         const Clock::time_point start = Clock::now();
         engine.Step(Seconds(start - std::exchange(last, start)).count());
         bool drew = false;
+        parts->listed = {};
         Boundary::Run([&] { drew = parts->DrawIfChanged(); });
+        if (watch) {
+            const Clock::time_point end = Clock::now();
+            const Clock::time_point listed = parts->listed == Clock::time_point() ? end : parts->listed;
+            watch({Seconds(listed - start).count(), Seconds(end - start).count(), drew});
+        }
 
         if (!drew && engine.IdleSeconds() > framePeriod.count()) {
             parts->SleepUntilNeeded();
@@ -151,6 +158,7 @@ bool Window::Parts::DrawIfChanged()
 {
     if (!Engine::Get().HasFocus()) return exposed = false;
     DrawList list = Engine::Get().BuildDrawList();
+    listed = Clock::now();
     if (!std::exchange(exposed, false) && list == shown && !renderer->IsRough()) return false;
     shown = std::move(list);
     renderer->Draw(shown);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Screen.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,17 @@ public:
     glm::ivec2 PixelSize() const;
     void SetIcon(std::string_view resourcePath);
 
-    // Until the window is closed or the game quits.
-    void Run();
+    // What one turn of the loop took, for a bench to watch. A turn that slept counts from its waking.
+    struct Frame {
+        double logicSeconds = 0; // the engine's step and the draw list
+        double wholeSeconds = 0; // and drawing and presenting, when something changed
+        bool drew = false;
+    };
+    using Watch = std::function<void(const Frame&)>;
+
+    // Until the window is closed or the game quits. `watch` is called after each turn, before the loop
+    // sleeps.
+    void Run(const Watch& watch = {});
 
 private:
     struct Parts;

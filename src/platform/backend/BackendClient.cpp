@@ -143,10 +143,15 @@ void BackendClient::GetFileInfo(const std::string& folder, const std::string& na
     const auto completeUrl = [this, onSuccess](const std::string& text) {
         Json reply = ParseJson(text);
         const std::string url = JsonView(reply)["data"]["fileDetails"]["url"].TextOr();
-        if (url.starts_with('/')) reply["data"]["fileDetails"]["url"] = transport->BaseUrl() + url;
+        if (!url.empty()) reply["data"]["fileDetails"]["url"] = AddressOf(url);
         if (onSuccess) onSuccess(ToText(reply));
     };
     Call("fileInfo", {{"folder", folder}, {"name", name}}, completeUrl, onFailure);
+}
+
+std::string BackendClient::AddressOf(const std::string& url) const
+{
+    return url.starts_with('/') ? transport->BaseUrl() + url : url;
 }
 
 void BackendClient::GetRemoteConfig(const std::string& environment, SuccessCallback onSuccess,

@@ -51,6 +51,10 @@ public:
     // The reply's "data"."fileDetails" holds "version", and a "url" for `engine::WebRequest`.
     void GetFileInfo(const std::string& folder, const std::string& name, SuccessCallback, FailureCallback);
 
+    // A file's address as the backend wrote it may be a path on the backend's own host; this is the whole of
+    // it.
+    std::string AddressOf(const std::string& url) const;
+
     // Needs no login.
     void GetRemoteConfig(const std::string& environment, SuccessCallback, FailureCallback);
 

@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Kit.h"
+#include "platform/backend/BackendClient.h"
 #include "shell/LoaderTextureFromUrl.h"
 #include "shell/Util.h"
 #include "state/UserLocalData.h"
@@ -66,7 +67,8 @@ void AchievementElement::LoadIcon()
         imgAchiev->sprite = engine::Sprite::Whole(engine::Texture::FromBytes(*bytes));
     if (imgAchiev->sprite) return;
 
-    LoaderTextureFromUrl::instance->LoadTexture(data.imageUrl, imgAchiev);
+    LoaderTextureFromUrl::instance->LoadTexture(platform::BackendClient::Get().AddressOf(data.imageUrl),
+                                                imgAchiev);
     flagSaveImage = cacheable;
 }
 

@@ -1,6 +1,7 @@
 #include "server/core/Database.h"
 
 #include <array>
+#include <cerrno>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
@@ -92,11 +93,18 @@ bool IsDamaged(const fs::path& file)
 Database::Database(const std::filesystem::path& file)
     : connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds)
 {
-    KeepPrivate(file);
-    connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
-    Migrate();
-    AttachMatches(fs::path(file).replace_filename("matches.sqlite"));
-    connection.exec(passingState);
+    try {
+        KeepPrivate(file);
+        connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+        Migrate();
+        AttachMatches(fs::path(file).replace_filename("matches.sqlite"));
+        connection.exec(passingState);
+    } catch (const SQLite::Exception&) {
+        // Which says no more than "disk I/O error" when there is no room.
+        if (sqlite3_system_errno(connection.getHandle()) == ENOSPC)
+            throw std::runtime_error("the disk is full");
+        throw;
+    }
 }
 
 void Database::Migrate()
