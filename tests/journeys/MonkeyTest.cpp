@@ -11,6 +11,13 @@ namespace {
 
 using Json = Driver::Json;
 
+bool CanReach(const Json& seen, const std::string& name)
+{
+    const Json& controls = seen["controls"];
+    return std::any_of(controls.begin(), controls.end(),
+                       [&](const Json& control) { return control["name"] == name; });
+}
+
 constexpr int actionsBetweenWaysHome = 100;
 
 class Monkey {
@@ -20,7 +27,8 @@ public:
     std::string NextCommand(const Json& seen)
     {
         const Json &controls = seen["controls"], &menus = seen["menus"];
-        if (std::find(menus.begin(), menus.end(), "CloseApp") != menus.end()) return "tap btNo";
+        if (std::find(menus.begin(), menus.end(), "CloseApp") != menus.end() && CanReach(seen, "btNo"))
+            return "tap btNo";
 
         const int dice = Below(100);
         if (dice < 62 && !controls.empty())
@@ -89,8 +97,8 @@ private:
     {
         const Json& menus = seen["menus"];
         const std::string top = menus.empty() ? "" : menus.back().get<std::string>();
-        if (top == "CloseApp") return "btNo";
-        if (top == "popExitTable") return "btYes";
+        if (top == "CloseApp" && CanReach(seen, "btNo")) return "btNo";
+        if (top == "popExitTable" && CanReach(seen, "btYes")) return "btYes";
         // The burger's exit would end the game itself.
         const bool mayExit = seen["scene"] != "main";
         const auto leads = [&](const std::string& name) {
