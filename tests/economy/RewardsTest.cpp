@@ -52,7 +52,7 @@ TEST_F(Economy, TheStoreSellsRefusesAndSurvivesItsPopUp)
 
     Balances expected = FetchBalances();
     Press({"btBuy_gems_3"});
-    EXPECT_TRUE(game->HasText("not have enough Coins"));
+    EXPECT_TRUE(game->HasText("not have enough coins"));
     Press({"btOk"});
     EXPECT_EQ(FetchBalances(), expected);
 

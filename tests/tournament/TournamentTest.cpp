@@ -144,7 +144,7 @@ TEST_F(Tournament, OneCoinShortKeepsTheOfferOpenAndClosingItRefuses)
     ChangeProfile("'$.coins.balance', 499");
     EndTournament("nazionale", 0);
     Press({"btContinue", "btAccept"});
-    EXPECT_TRUE(game->HasText("more Coins to enter the REGIONAL TOURNAMENT"));
+    EXPECT_TRUE(game->HasText("more coins to enter the REGIONAL TOURNAMENT"));
     Press({"btNo"});
 
     USER_COINS::BALANCE = 500; // now it is the backend that finds the shortage

@@ -2,6 +2,7 @@
 #include "online/friends/FriendChallenge.h"
 #include "online/profile/PlayerTitle.h"
 #include "online/profile/PopUpPlayerProfile.h"
+#include "platform/ads/Ads.h"
 #include "screens/ScreenPieces.h"
 #include "screens/profile/PlayerPanelStats.h"
 #include "screens/profile/ProfileTabs.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr float contentHeight = 604, leastContentHeight = 420;
+constexpr float contentHeight = 604, leastContentHeight = 340;
 constexpr float avatarSize = 92, levelSize = 30, presenceSize = 22;
 constexpr float currencySize = 24;
 constexpr float tableDelay = 0.2f;
@@ -18,8 +19,11 @@ constexpr float tableDelay = 0.2f;
 
 void PopUpPlayerProfile::Build(engine::Node& root)
 {
-    const auto card = view::Dialog<PopUpPlayerProfile>(root);
-    PopUpPlayerProfile& popUp = card.menu;
+    const auto bare = view::BarePopUp<PopUpPlayerProfile>(root, view::dialogMotion);
+    PopUpPlayerProfile& popUp = bare.menu;
+    // The card is tall and opens over the table too, where the banner stays at the foot of the window.
+    const auto card = view::detail::FillDialog(
+        popUp, ui::Stack(bare.content).Padding({.bottom = platform::Ads::BannerHeight}), {});
     // The frame has its size before the profile arrives.
     const view::Box room = ui::Stack(card.content.Padding(theme::gapSmall, theme::gap));
     const view::Box content =
