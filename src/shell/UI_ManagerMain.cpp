@@ -265,6 +265,12 @@ void UI_ManagerMain::CallUserInfo()
 
 void UI_ManagerMain::CheckShowPopUpDailyReward()
 {
+    // Nothing may cover the update dialog: the reward waits for the player's answer, and for good when the
+    // update is required. It is checked only then, since checking it marks today's reward as offered.
+    if (GetMenu("popUpdate")) {
+        Invoke(&UI_ManagerMain::CheckShowPopUpDailyReward, dailyRewardDelay);
+        return;
+    }
     if (ConfigDailyReward::CheckShowPopDailyReward()) CreatePopUpDailyReward();
 }
 

@@ -97,6 +97,10 @@ TEST_P(Login, AnOldVersionIsToldToUpdate)
     EXPECT_FALSE(User::FORCE_UPDATE);
     game->WaitForMenu("popUpdate");
     EXPECT_TRUE(game->HasText("Would you like to update"));
+    game->Wait(2);
+    EXPECT_FALSE(game->HasMenu("PopUpDailyReward")) << "the reward waits for the answer";
+    game->Tap("btNo");
+    game->WaitForMenu("PopUpDailyReward");
 }
 
 TEST_P(Login, AVersionBelowTheMinimumCannotGoOn)
@@ -110,6 +114,8 @@ TEST_P(Login, AVersionBelowTheMinimumCannotGoOn)
     EXPECT_TRUE(User::FORCE_UPDATE);
     EXPECT_TRUE(game->HasText("You need the new version"));
     EXPECT_FALSE(game->HasControl("btNo") || game->HasControl("btClose"));
+    game->Wait(2);
+    EXPECT_FALSE(game->HasMenu("PopUpDailyReward"));
 }
 
 TEST_P(Login, ALostLoginAndALongAbsenceBothLogInAgain)
