@@ -102,8 +102,10 @@ void UI_Manager::LoadOfflineAvatar(const std::string& fileName)
     const std::optional<std::string> bytes = Util::LoadImageFromFile(fileName);
     const auto texture = bytes ? engine::Texture::FromBytes(*bytes) : nullptr;
     if (!texture) return;
-    User::AVATAR =
-        MyEngineExtensions::ToSprite(Util::ScaleTexture(*texture, offlineAvatarSide, offlineAvatarSide));
+    // The stored picture was saved at this size already, so it needs no second resampling.
+    const bool sized = texture->Width() == offlineAvatarSide && texture->Height() == offlineAvatarSide;
+    User::AVATAR = MyEngineExtensions::ToSprite(
+        sized ? texture : Util::ScaleTexture(*texture, offlineAvatarSide, offlineAvatarSide));
     UpdateMenuImages();
 }
 

@@ -73,7 +73,9 @@ void UserLocalData::SaveAvatarImage(const std::string&)
 void UserLocalData::SaveImage(const std::string& nameFile, const engine::Texture& texture)
 {
     engine::Boundary::Run([&] {
-        if (const std::string png = texture.EncodePng(); !png.empty())
-            engine::DataFolder::Write(nameFile + ".png", png);
+        const std::string png = texture.EncodePng();
+        const std::string file = nameFile + ".png";
+        // Most saves store the picture the folder already holds; rewriting it waits on the disk for nothing.
+        if (!png.empty() && engine::DataFolder::Read(file) != png) engine::DataFolder::Write(file, png);
     });
 }

@@ -32,6 +32,13 @@ TEST_F(Avatars, TheOwnPictureComesBackOffline)
     EXPECT_NE(User::AVATAR, Manager().spriteAvatarPlaceHolder);
     EXPECT_EQ(User::AVATAR.texture->Width(), 256);
 
+    const std::string stored = *engine::DataFolder::Read("off_42.png");
+    Manager().UpdateMenuImages();
+    EXPECT_EQ(engine::DataFolder::Read("off_42.png"), stored);
+    User::AVATAR = engine::LoadSprite("Items/gem");
+    Manager().UpdateMenuImages();
+    EXPECT_EQ(engine::DataFolder::Read("off_42.png"), User::AVATAR.texture->EncodePng());
+
     UserLocalData::SaveImage("../escaped", *User::AVATAR.texture);
     EXPECT_FALSE(std::filesystem::exists(engine::DataFolder::Path() / "../escaped.png"));
 }
