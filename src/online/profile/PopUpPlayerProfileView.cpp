@@ -19,11 +19,9 @@ constexpr float tableDelay = 0.2f;
 
 void PopUpPlayerProfile::Build(engine::Node& root)
 {
-    const auto bare = view::BarePopUp<PopUpPlayerProfile>(root, view::dialogMotion);
-    PopUpPlayerProfile& popUp = bare.menu;
     // The card is tall and opens over the table too, where the banner stays at the foot of the window.
-    const auto card = view::detail::FillDialog(
-        popUp, ui::Stack(bare.content).Padding({.bottom = platform::Ads::BannerHeight}), {});
+    const auto card = view::Dialog<PopUpPlayerProfile>(root, {}, platform::Ads::BannerHeight);
+    PopUpPlayerProfile& popUp = card.menu;
     // The frame has its size before the profile arrives.
     const view::Box room = ui::Stack(card.content.Padding(theme::gapSmall, theme::gap));
     const view::Box content =

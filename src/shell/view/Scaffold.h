@@ -76,12 +76,15 @@ Frame<T> BarePopUp(engine::Node& root, ui::Motion::Style motion = {},
 }
 
 // A framed card in the middle of the window, as high as its content column, with the translated title (if
-// there is a key) and a button "btClose" that calls `ClosePopUp`.
+// there is a key) and a button "btClose" that calls `ClosePopUp`. `keepClearBelow` points at the foot of the
+// window stay free, for a card that may open over the banner.
 template <std::derived_from<PopUp> T>
-Card<T> Dialog(engine::Node& root, std::string_view titleKey = {})
+Card<T> Dialog(engine::Node& root, std::string_view titleKey = {}, float keepClearBelow = 0)
 {
     const Frame<T> bare = BarePopUp<T>(root, dialogMotion);
-    const Card<PopUp> card = detail::FillDialog(bare.menu, bare.content, titleKey);
+    const Box whole =
+        keepClearBelow > 0 ? ui::Stack(bare.content).Padding({.bottom = keepClearBelow}) : bare.content;
+    const Card<PopUp> card = detail::FillDialog(bare.menu, whole, titleKey);
     return {bare.menu, card.content, card.title, card.btClose};
 }
 
