@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-// Fetches the player's data behind the wait overlay, as every road to the map does first. Exactly one of the
-// two outcomes follows, once the overlay is closing.
+// Fetches the player's data behind the wait overlay, as every road to the map and to the wheel after a match
+// does first. Exactly one of the two outcomes follows, once the overlay is closing.
 class UserInfoRefresh : public engine::Component {
 public:
     using Outcome = std::function<void()>;

@@ -1,6 +1,8 @@
 #include "driver/DriverProcess.h"
 #include "economy/ads/HandleVideoReward.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "shell/widgets/BarCoins.h"
 #include "state/User.h"
 #include "state/model/Player.h"
 #include "story/StoryFixture.h"
@@ -9,9 +11,28 @@
 #include "story/map/RotateAvatar.h"
 #include "story/popups/PopUpRemind.h"
 
+#include <map>
+#include <set>
+#include <sstream>
+
 using Story = StoryFixture;
 using Match = GameManagerBriscolaStory;
 using Tessavo::Game::Player;
+
+namespace {
+
+using Balances = std::map<BarCoins::TYPE_COINS, std::set<std::string>>;
+
+// What every currency bar on the screen shows, by the currency that it counts.
+Balances ShownBalances()
+{
+    Balances shown;
+    for (const auto& bar : engine::Scenes::FindComponents<BarCoins>())
+        shown[bar->typeCoins].insert(bar->textCoins->Text());
+    return shown;
+}
+
+} // namespace
 
 TEST_F(Story, AWonSeriesCostsAHeartEarnsTheStarAndSurvivesARestart)
 {
@@ -156,6 +177,47 @@ TEST_F(Story, TheLastBossAndStarBringBothTrophies)
     const std::string trophies = "SELECT json_extract(state, '$.counters.world_xms_completed') + "
                                  "json_extract(state, '$.counters.world_xms_all_stars') FROM profiles";
     EXPECT_THAT(AtBackend(trophies), testing::ElementsAre("2"));
+}
+
+// The heart that the series cost and the prizes that the backend paid for it, the wheel's among them, are on
+// the wheel's bars from its first frame, as they are on the map's afterwards.
+TEST_F(Story, EveryBarAfterAWonSeriesShowsWhatTheBackendHolds)
+{
+    const auto held = [this] {
+        const auto row = AtBackend("SELECT json_extract(state, '$.coins.balance') || ' ' || "
+                                   "json_extract(state, '$.gems.balance') || ' ' || "
+                                   "json_extract(state, '$.hearts') FROM profiles");
+        std::istringstream values(row.at(0));
+        int coins = 0, gems = 0, hearts = 0;
+        values >> coins >> gems >> hearts;
+        using enum BarCoins::TYPE_COINS;
+        return Balances{{COINS, {Util::ConvertCoinsIntToString(coins)}},
+                        {GEMS, {Util::ConvertCoinsIntToString(gems)}},
+                        {HEARTS, {Util::ConvertCoinsIntToString(hearts)}}};
+    };
+    OpenChooser();
+    SetAtBackend("story", R"({"xms": {"next": 14, "stars": [0,1,2,3,4,5,6,7,8,9,10,11,12,13]}})");
+    EnterPastTutorial("xms", 2);
+    game->Press("btContinue");
+    const Balances before = ShownBalances();
+    ASSERT_EQ(before, held());
+    PlaySeries("WWW");
+
+    game->WaitUntil("the wheel", [&] {
+        game->Wait(0.1);
+        if (game->HasMenu("PopUpWheel")) return true;
+        for (const char* onward : {"btContinue", "btCloseAd"})
+            if (game->HasControl(onward)) return game->Tap(onward), false;
+        return false;
+    });
+    ASSERT_NE(held(), before) << "the series has changed nothing to show";
+    EXPECT_EQ(ShownBalances(), held()) << "as the wheel opens";
+    game->Wait(1);
+    EXPECT_EQ(ShownBalances(), held()) << "before the spin";
+    game->Press("btRotate");
+    game->WaitUntil("the wheel's end", [&] { return game->Wait(0.5), !game->HasMenu("PopUpWheel"); });
+    ReturnToMap();
+    EXPECT_EQ(ShownBalances(), held()) << "on the map";
 }
 
 TEST_F(Story, AnEarlyPlayerWellIntoItalyIsRemindedOfTheStarsOnce)

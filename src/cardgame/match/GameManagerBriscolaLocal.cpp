@@ -13,6 +13,7 @@
 #include "state/UserLocalData.h"
 #include "state/payloads/EconomyPayloads.h"
 #include "state/payloads/MatchPayloads.h"
+#include "story/UserInfoRefresh.h"
 
 namespace {
 
@@ -129,6 +130,15 @@ void GameManagerBriscolaLocal::SuccessSpinWheel(const std::vector<DataWheelPrize
     StopListeningForWheel();
     Wheel::listPrize = list;
     Wheel::index_Result = indexResult;
+    // The player here is as the match found them: without what the backend has paid and taken since (the
+    // match's rewards, the wheel's prize, a story heart). The wheel's bars show the player, so fetch them
+    // first; without an answer, the wheel still turns.
+    UserInfoRefresh::Run(
+        GetNode(), [this] { OpenWheel(); }, [this] { OpenWheel(); });
+}
+
+void GameManagerBriscolaLocal::OpenWheel()
+{
     uiRoot->CreatePopUpWheel({engine::Bind(this, &GameManagerBriscolaLocal::EndWheel)}, "PopUpWheel");
 }
 

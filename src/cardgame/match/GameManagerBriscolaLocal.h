@@ -32,6 +32,7 @@ private:
     void CallBackButtonWin();
     void CallbackButtonLevelUp(bool showWheel, const Json& wheelData);
     void SuccessSpinWheel(const std::vector<DataWheelPrize>& list, int indexResult);
+    void OpenWheel();
     void FailSpinWheel(int status, const std::string& error);
     void StopListeningForWheel();
     void EndWheel(bool);
