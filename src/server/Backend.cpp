@@ -103,6 +103,18 @@ std::optional<Backend::ChannelId> Backend::OpenChannel(std::string_view token, S
     }
 }
 
+bool Backend::IsUnknownLogin(std::string_view token)
+{
+    try {
+        Call(parts->world, parts->clock(), token).Caller();
+        return false;
+    } catch (const Refusal& refusal) {
+        return refusal.code.reason == Refusal::NotLoggedIn.reason;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void Backend::CloseChannel(ChannelId channel)
 {
     parts->world.channels.Close(channel);

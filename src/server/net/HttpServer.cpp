@@ -32,6 +32,8 @@ constexpr auto lingerTime = 5s;
 constexpr std::size_t longestBacklog = 1024; // events for a client that does not read
 constexpr std::size_t largestMessage = 1024;
 constexpr std::string_view filesPath = "/files/";
+// How a channel ends whose token is no login, so that the game logs in again.
+constexpr auto unknownLoginClose = websocket::close_code(4403);
 
 // One real-time channel. It lives for as long as a read or a write of it is under way.
 class EventSession : public std::enable_shared_from_this<EventSession> {
@@ -56,6 +58,9 @@ private:
                 return self->Read();
             }
             if (self->channel) self->backend.CloseChannel(*self->channel);
+            if (self->loginUnknown)
+                return self->stream.async_close(websocket::close_reason(unknownLoginClose, "Not logged in"),
+                                                [self](beast::error_code) {});
             beast::get_lowest_layer(self->stream).close();
         });
     }
@@ -65,14 +70,16 @@ private:
     {
         const char* answer = channel ? "HEARTBEAT" : "CONNECTED";
         try {
-            if (!channel)
-                channel = backend.OpenChannel(TextAt(ParseObject(message), "token"),
-                                              [this](const std::string& event) {
-                                                  if (channel)
-                                                      Send(event);
-                                                  else
-                                                      sentWhileOpening.push_back(event);
-                                              });
+            if (!channel) {
+                const std::string token = TextAt(ParseObject(message), "token");
+                channel = backend.OpenChannel(token, [this](const std::string& event) {
+                    if (channel)
+                        Send(event);
+                    else
+                        sentWhileOpening.push_back(event);
+                });
+                loginUnknown = !channel && backend.IsUnknownLogin(token);
+            }
         } catch (const Refusal&) {
             return false;
         }
@@ -103,6 +110,7 @@ private:
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     std::optional<Backend::ChannelId> channel;
+    bool loginUnknown = false;
     // The answer comes first, since the game takes the first message as the confirmation.
     std::vector<std::string> sentWhileOpening;
 };
