@@ -27,5 +27,6 @@ std::unique_ptr<platform::Transport> MakeBackendTransport(const Options& options
     return std::make_unique<platform::EmbeddedTransport>(
         platform::EmbeddedTransport::Host{std::bind_front(&server::Backend::Handle, backend),
                                           std::bind_front(&server::Backend::OpenChannel, backend),
-                                          std::bind_front(&server::Backend::CloseChannel, backend)});
+                                          std::bind_front(&server::Backend::CloseChannel, backend),
+                                          std::bind_front(&server::Backend::IsUnknownLogin, backend)});
 }

@@ -20,14 +20,6 @@ Database OpenDatabase(const std::filesystem::path& folder)
     }
 }
 
-std::string Failure(const Refusal& refusal)
-{
-    return Json{{"status", refusal.code.status},
-                {"reason_code", refusal.code.reason},
-                {"status_message", refusal.what()}}
-        .dump();
-}
-
 } // namespace
 
 struct Backend::Parts {
@@ -87,13 +79,13 @@ std::string Backend::Handle(std::string_view call)
     try {
         return parts->Answer(call);
     } catch (const Refusal& refusal) {
-        return Failure(refusal);
+        return FailureReply(refusal);
     } catch (const SQLite::Exception& error) {
         spdlog::error("The backend's database failed: {}", error.what());
-        return Failure(Refusal("The database failed", Refusal::Storage));
+        return FailureReply(Refusal("The database failed", Refusal::Storage));
     } catch (const std::exception& error) {
         spdlog::warn("A request could not be handled: {}", error.what());
-        return Failure(Refusal("The request could not be handled"));
+        return FailureReply(Refusal("The request could not be handled"));
     }
 }
 
@@ -108,6 +100,18 @@ std::optional<Backend::ChannelId> Backend::OpenChannel(std::string_view token, S
         return channel;
     } catch (const std::exception&) {
         return std::nullopt;
+    }
+}
+
+bool Backend::IsUnknownLogin(std::string_view token)
+{
+    try {
+        Call(parts->world, parts->clock(), token).Caller();
+        return false;
+    } catch (const Refusal& refusal) {
+        return refusal.code.reason == Refusal::NotLoggedIn.reason;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

@@ -33,9 +33,12 @@ public:
     // One call in one transaction. Its events reach their sinks after the commit, before this returns.
     std::string Handle(std::string_view call);
 
-    // Nothing for a token that is no login. Push messages kept for the player go to `sink` before this
-    // returns.
+    // Nothing for a token that is no login or a banned profile's, or when the database failed. Push messages
+    // kept for the player go to `sink` before this returns.
     std::optional<ChannelId> OpenChannel(std::string_view token, Sink sink);
+    // Whether `token` is surely no login: it never was one, or it was forgotten or pushed out by newer
+    // logins.
+    bool IsUnknownLogin(std::string_view token);
     void CloseChannel(ChannelId channel);
 
     // The file store's file at `relative` ("data/NAME"), if there is one.

@@ -164,6 +164,33 @@ TEST_P(Login, TheChannelKeepsItsHeartbeatAndComesBackAfterADrop)
     EXPECT_THAT(failures, testing::ElementsAre(900));
 }
 
+TEST_P(Login, AChannelRefusedForAnUnknownLoginLogsInAgainAndOpensWithTheNewOne)
+{
+    StartAndLogIn();
+    game->Wait(3); // for the daily prize's one request
+    const int logins = User::LOGIN_COUNT;
+    std::vector<int> failures;
+    BrainCloudServicesGeneral::OnFailEnableRTT.Add(
+        &listener, [&](int status, const std::string&) { failures.push_back(status); });
+    if (server)
+        server->Stop(SIGTERM);
+    else
+        game->Run("link off");
+    game->WaitUntil("the drop", [&] { return !failures.empty(); });
+    RunSql("DELETE FROM logins");
+    StartServer();
+    game->Run("link on");
+
+    // Nothing but the channel learns that the login is gone: no request is sent meanwhile.
+    game->WaitUntil(
+        "a new login and its channel",
+        [&] { return User::LOGIN_COUNT > logins && BrainCloudServicesGeneral::IsRTT_Ready(); }, 40);
+    EXPECT_EQ(User::LOGIN_COUNT, logins + 1);
+    EXPECT_TRUE(BCConfig::Available());
+    ASSERT_THAT(failures, testing::Contains(403));
+    EXPECT_EQ(failures.front(), 900) << "a network failure stays one";
+}
+
 TEST_P(Login, ADamagedDeckIsReplacedAndAnAbandonedOneIgnored)
 {
     Start();

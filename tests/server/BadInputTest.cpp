@@ -149,4 +149,30 @@ TEST(ServerProcess, ServesOthersThroughJunkAndStopsCleanly)
     EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
+TEST(ServerProcess, AnOversizedCallIsAnsweredAtOnceAndOthersServedOn)
+{
+    const TemporaryFolder data;
+    ChildProcess server("briscola-server", {"--listen", ":0", "--data-dir", data.Path()});
+    const std::string address = server.ReadLine().value();
+    const auto port = std::uint16_t(std::stoi(address.substr(address.rfind(':') + 1)));
+    const std::string head = "POST /call HTTP/1.1\r\nHost: a\r\n";
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 20, std::string(1 << 20, '['));
+
+    const std::pair<const char*, std::string> calls[] = {
+        {"declared but not sent", head + "Content-Length: 4194304\r\n\r\n" + std::string(1000, '[')},
+        {"sent whole", head + fmt::format("Content-Length: {}\r\n\r\n", 4 << 20) + std::string(4 << 20, '[')},
+        {"in chunks", head + "Transfer-Encoding: chunked\r\n\r\n" + chunk + chunk + chunk + "0\r\n\r\n"},
+    };
+    for (const auto& [how, bytes] : calls) {
+        RawConnection call(port, bytes);
+        const std::string answer = call.ReadToEnd(); // so the server closes the connection after answering
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200")) << how;
+        EXPECT_THAT(answer, HasSubstr(R"({"status":400,"reason_code":40001,)")) << how;
+        EXPECT_THAT(RawConnection(port, Post(R"({"operation": "remoteConfig"})")).ReadToEnd(),
+                    HasSubstr(R"("status":200)"))
+            << how;
+    }
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
 } // namespace

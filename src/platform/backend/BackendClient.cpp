@@ -20,7 +20,9 @@ Json Describe(const BackendClient::Identity& identity, const Json& extra)
 } // namespace
 
 BackendClient::BackendClient(std::unique_ptr<Transport> road, std::string appId)
-    : transport(std::move(road)), appId(std::move(appId)), channel(*transport, token)
+    : transport(std::move(road)), appId(std::move(appId)),
+      channel(*transport, token,
+              [this](const CallError& error, const std::string& used) { Heed(error, used); })
 {
 }
 
@@ -53,14 +55,18 @@ void BackendClient::DeliverAnswered()
         const auto call = pending.front();
         pending.pop_front();
         const auto error = wire::ErrorOf(ParseJson(call->reply.value_or("")));
-        // A late refusal of an earlier login says nothing about the present one.
-        if (error && error->reason == CallError::LoginLostReason && call->token == token)
-            ResetAuthentication();
+        if (error) Heed(*error, call->token);
         engine::Boundary::Run([&] {
             if (error && call->onFailure) call->onFailure(*error);
             if (!error && call->onSuccess) call->onSuccess(*call->reply);
         });
     }
+}
+
+void BackendClient::Heed(const CallError& error, const std::string& tokenUsed)
+{
+    // A late refusal of an earlier login says nothing about the present one.
+    if (error.reason == CallError::LoginLostReason && tokenUsed == token) ResetAuthentication();
 }
 
 void BackendClient::Authenticate(const Identity& identity, bool forceCreate, const Json& extra,

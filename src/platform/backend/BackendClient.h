@@ -67,6 +67,8 @@ public:
 private:
     void Call(std::string_view operation, const Json& arguments, SuccessCallback, FailureCallback);
     void DeliverAnswered();
+    // What a failure of a call or of the channel says about the login whose token it was made with.
+    void Heed(const CallError& error, const std::string& tokenUsed);
 
     struct PendingCall {
         std::string token;

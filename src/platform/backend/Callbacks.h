@@ -9,6 +9,7 @@ namespace platform {
 struct CallError {
     static constexpr int NetworkStatus = 900;
     static constexpr int NetworkReason = 90001;
+    static constexpr int LoginLostStatus = 403;
     static constexpr int LoginLostReason = 40304;
     static constexpr int StorageStatus = 503;
 
@@ -17,6 +18,7 @@ struct CallError {
     std::string message;
 
     static CallError Network() { return {NetworkStatus, NetworkReason, "Network error"}; }
+    static CallError LoginLost() { return {LoginLostStatus, LoginLostReason, "Not logged in"}; }
 
     // Whether the same request may yet succeed: nothing was wrong with the request itself.
     bool IsTemporary() const

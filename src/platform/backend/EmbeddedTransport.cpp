@@ -25,10 +25,13 @@ void EmbeddedTransport::OpenChannel(const std::string& token, ChannelListener li
     MainThread::Post(Bind(channel.get(), [this, listener] {
         if (channel->id)
             listener.onMessage(wire::Connected);
+        else if (channel->loginUnknown)
+            listener.onLoginUnknown();
         else
             listener.onDropped();
     }));
     channel->id = host.openChannel(token, channel->deliver);
+    channel->loginUnknown = !channel->id && host.isUnknownLogin && host.isUnknownLogin(token);
 }
 
 void EmbeddedTransport::SendHeartbeat()

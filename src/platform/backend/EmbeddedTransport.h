@@ -13,9 +13,11 @@ public:
     // The backend, as plain functions that answer at once.
     struct Host {
         std::function<std::string(const std::string& request)> call;
-        // Nothing for a token that is no login.
+        // Nothing for a token that is no login, and for other refusals.
         std::function<std::optional<std::uint64_t>(const std::string& token, Sink)> openChannel;
         std::function<void(std::uint64_t channel)> closeChannel;
+        // Whether a refusal was for a token that is no login. Without it, none is.
+        std::function<bool(const std::string& token)> isUnknownLogin;
     };
 
     explicit EmbeddedTransport(Host host) : host(std::move(host)) {}
@@ -29,6 +31,7 @@ public:
 private:
     struct Channel : engine::Object {
         std::optional<std::uint64_t> id;
+        bool loginUnknown = false;
         Sink deliver;
     };
 

@@ -38,12 +38,12 @@ void RealTimeChannel::Disable()
 void RealTimeChannel::Update()
 {
     if (!wanted) return;
-    if (!linkUp) return Fail();
+    if (!linkUp) return Fail(CallError::Network());
     if (status == Status::Disconnected) return Connect();
 
     const double silence = engine::Time::RealNow() - lastSent;
     if (awaitingAnswer) {
-        if (silence > answerSeconds) Fail();
+        if (silence > answerSeconds) Fail(CallError::Network());
     } else if (silence >= heartbeatSeconds) {
         awaitingAnswer = true;
         lastSent = engine::Time::RealNow();
@@ -56,8 +56,10 @@ void RealTimeChannel::Connect()
     status = Status::Connecting;
     awaitingAnswer = true;
     lastSent = engine::Time::RealNow();
+    connectedWith = loginToken;
     transport.OpenChannel(loginToken, {engine::Bind(this, &RealTimeChannel::Receive),
-                                       engine::Bind(this, &RealTimeChannel::Fail)});
+                                       engine::Bind(this, [this] { Fail(CallError::Network()); }),
+                                       engine::Bind(this, [this] { Fail(CallError::LoginLost()); })});
 }
 
 void RealTimeChannel::Receive(const std::string& message)
@@ -76,10 +78,11 @@ void RealTimeChannel::Receive(const std::string& message)
         if (serviceName == name && listeners.contains(service)) return Listener(listeners[service])(message);
 }
 
-void RealTimeChannel::Fail()
+void RealTimeChannel::Fail(const CallError& error)
 {
     Disable();
-    if (const FailureCallback callback = onFailure) callback(CallError::Network());
+    if (witness) witness(error, connectedWith);
+    if (const FailureCallback callback = onFailure) callback(error);
 }
 
 } // namespace platform

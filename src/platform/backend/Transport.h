@@ -15,7 +15,8 @@ public:
 
     struct ChannelListener {
         std::function<void(const std::string& message)> onMessage;
-        std::function<void()> onDropped; // also when it could not be opened
+        std::function<void()> onDropped;      // also when it could not be opened
+        std::function<void()> onLoginUnknown; // in place of `onDropped`: the backend knows no such login
     };
 
     virtual ~Transport() = default;

@@ -1,6 +1,7 @@
 #include "platform/backend/WebSocket.h"
 
 #include "engine/core/MainThread.h"
+#include "platform/backend/Wire.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -166,9 +167,16 @@ struct WebSocket::Connection {
 
     void Drop(Error error)
     {
-        spdlog::warn("The real-time channel closed: {}", error.message());
-        engine::MainThread::Post([listener = listener] {
-            if (const auto alive = listener.lock()) alive->onDropped();
+        const bool loginUnknown =
+            error == beast::websocket::error::closed &&
+            std::visit([](auto& any) { return any.reason().code == wire::LoginUnknownClose; }, stream);
+        if (loginUnknown)
+            spdlog::warn("The backend refused the real-time channel: it does not know the login");
+        else
+            spdlog::warn("The real-time channel closed: {}", error.message());
+        engine::MainThread::Post([listener = listener, loginUnknown] {
+            if (const auto alive = listener.lock())
+                loginUnknown ? alive->onLoginUnknown() : alive->onDropped();
         });
         dropped = true;
         io.stop();

@@ -19,6 +19,9 @@ inline std::string Hello(const std::string& token)
     return ToText({{"token", token}});
 }
 
+// How the backend closes a channel whose token is no login.
+constexpr std::uint16_t LoginUnknownClose = 4403;
+
 constexpr const char* Connected = R"({"service":"channel","operation":"CONNECTED"})";
 constexpr const char* Heartbeat = R"({"service":"channel","operation":"HEARTBEAT"})";
 

@@ -15,6 +15,14 @@ const Json& Member(const Json& object, const std::string& key, bool (Json::*isOf
 
 } // namespace
 
+std::string FailureReply(const Refusal& refusal)
+{
+    return Json{{"status", refusal.code.status},
+                {"reason_code", refusal.code.reason},
+                {"status_message", refusal.what()}}
+        .dump();
+}
+
 Json ParseObject(std::string_view text)
 {
     const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {

@@ -32,6 +32,9 @@ public:
     Code code;
 };
 
+// The whole reply to a call that ends in `refusal`.
+std::string FailureReply(const Refusal& refusal);
+
 // These read what a client sent, and refuse the call when it is absent, of another type or out of range.
 Json ParseObject(std::string_view text);
 std::string TextAt(const Json& object, const std::string& key, std::size_t mostBytes = 256);

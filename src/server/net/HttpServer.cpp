@@ -2,6 +2,7 @@
 
 #include "server/core/Json.h"
 
+#include <array>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -27,9 +28,12 @@ using Request = http::request<http::string_body>;
 constexpr auto requestTime = 30s;
 constexpr auto longestSilence = 90s;
 constexpr auto pauseAfterFailedAccept = 100ms;
+constexpr auto lingerTime = 5s;
 constexpr std::size_t longestBacklog = 1024; // events for a client that does not read
 constexpr std::size_t largestMessage = 1024;
 constexpr std::string_view filesPath = "/files/";
+// How a channel ends whose token is no login, so that the game logs in again.
+constexpr auto unknownLoginClose = websocket::close_code(4403);
 
 // One real-time channel. It lives for as long as a read or a write of it is under way.
 class EventSession : public std::enable_shared_from_this<EventSession> {
@@ -54,6 +58,9 @@ private:
                 return self->Read();
             }
             if (self->channel) self->backend.CloseChannel(*self->channel);
+            if (self->loginUnknown)
+                return self->stream.async_close(websocket::close_reason(unknownLoginClose, "Not logged in"),
+                                                [self](beast::error_code) {});
             beast::get_lowest_layer(self->stream).close();
         });
     }
@@ -63,14 +70,16 @@ private:
     {
         const char* answer = channel ? "HEARTBEAT" : "CONNECTED";
         try {
-            if (!channel)
-                channel = backend.OpenChannel(TextAt(ParseObject(message), "token"),
-                                              [this](const std::string& event) {
-                                                  if (channel)
-                                                      Send(event);
-                                                  else
-                                                      sentWhileOpening.push_back(event);
-                                              });
+            if (!channel) {
+                const std::string token = TextAt(ParseObject(message), "token");
+                channel = backend.OpenChannel(token, [this](const std::string& event) {
+                    if (channel)
+                        Send(event);
+                    else
+                        sentWhileOpening.push_back(event);
+                });
+                loginUnknown = !channel && backend.IsUnknownLogin(token);
+            }
         } catch (const Refusal&) {
             return false;
         }
@@ -101,6 +110,7 @@ private:
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     std::optional<Backend::ChannelId> channel;
+    bool loginUnknown = false;
     // The answer comes first, since the game takes the first message as the confirmation.
     std::vector<std::string> sentWhileOpening;
 };
@@ -116,11 +126,40 @@ public:
         stream.expires_after(requestTime);
         http::async_read(stream, buffer, *parser,
                          [self = shared_from_this()](beast::error_code error, std::size_t) {
+                             if (error == http::error::body_limit) return self->RefuseOversized();
                              if (!error) self->Answer(self->parser->get());
                          });
     }
 
 private:
+    // Answered as soon as the size is known; the rest of the body is not waited for. What the client sends
+    // after the answer is read and dropped for a while, since closing on unread bytes would reset the
+    // connection, and the answer could be lost with it.
+    void RefuseOversized()
+    {
+        response = {http::status::ok, parser->get().version()};
+        response.set(http::field::content_type, "application/json");
+        response.body() = FailureReply(Refusal("The request is too large"));
+        response.keep_alive(false);
+        response.prepare_payload();
+        stream.expires_after(longestSilence);
+        http::async_write(stream, response,
+                          [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              if (error) return;
+                              self->stream.socket().shutdown(tcp::socket::shutdown_send, error);
+                              self->stream.expires_after(lingerTime);
+                              self->Drain();
+                          });
+    }
+
+    void Drain()
+    {
+        stream.async_read_some(asio::buffer(scrap),
+                               [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                   if (!error) self->Drain();
+                               });
+    }
+
     void Answer(const Request& request)
     {
         const std::string target(request.target());
@@ -153,6 +192,7 @@ private:
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     http::response<http::string_body> response;
+    std::array<char, 4096> scrap;
 };
 
 void Accept(Backend& backend, tcp::acceptor& acceptor, asio::steady_timer& pause)
