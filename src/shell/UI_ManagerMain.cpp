@@ -167,7 +167,7 @@ void UI_ManagerMain::EndLoginPhaseFirstAttempt(bool isAuthenticated)
     if (isAuthenticated)
         WelcomePlayer();
     else if (Globals::FIRST_TIME)
-        User::PLAYER_NAME = "PLAYER_OFFLINE";
+        User::PLAYER_NAME = User::FirstOfflineName;
     else
         LoadDataOffiline();
     homeMenu->UpdateUserData();

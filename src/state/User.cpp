@@ -5,6 +5,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
+#include "shell/LangTranslate.h"
 #include "state/Changes.h"
 #include "state/ConstantsApp.h"
 #include "state/Globals.h"
@@ -170,6 +171,11 @@ void User::CheckStarsMaps(const JsonView& attributesObject, Changes& changes)
 void User::ParseRewards(const JsonView& rewardsObject, Changes& changes)
 {
     changes.Set(ConfigDailyReward::showPopUp, !rewardsObject["dailyReward"].Members().empty());
+}
+
+std::string User::ShownName()
+{
+    return PLAYER_NAME == FirstOfflineName ? Tr("PLAYER_OFFLINE") : PLAYER_NAME;
 }
 
 std::vector<int> User::GetStarsList(const std::string& idKey)

@@ -37,6 +37,9 @@ public:
 
     static inline std::string ACCOUNT_DETAILS; // the last login reply
     static inline bool NEW_USER = false;
+    // What a first start without a connection calls the player, until a login gives the real name.
+    static constexpr const char* FirstOfflineName = "PLAYER_OFFLINE";
+
     static inline std::string PLAYER_NAME = "Offline";
     static inline std::string ID;
     static inline std::string PROFILE_ID;
@@ -70,6 +73,10 @@ public:
     static void ParseUserDetails(const JsonView& responseObject, float delayAnimPopUpEndTorneo);
     static void ParseTournamentExpiredField(const JsonView& dataObject, float delay);
     static void UpdateDataUserFacebook(const std::map<std::string, std::string>& profileFB);
+
+    // The name as the screens show it: `PLAYER_NAME`, but the stand-in of a first start in the player's
+    // words.
+    static std::string ShownName();
 
     // The stars of each level of a world; empty when its text is missing or malformed.
     static std::vector<int> GetStarsList(const std::string& idKey);

@@ -45,6 +45,12 @@ const std::string& CurrentWorldId()
     return Player::Instance.WorldID.Value();
 }
 
+std::string StarCondition(int losses)
+{
+    if (losses <= 0) return Tr("TEXT_FOOTER_POP_UP_DETAILS_NO_LOSS");
+    return Tr("TEXT_FOOTER_POP_UP_DETAILS", {{"[%val]", losses}});
+}
+
 std::string LoadMessage(const std::string& path)
 {
     return std::string(engine::Trim(engine::Resources::LoadText(path)));

@@ -31,6 +31,9 @@ const std::string& LocalName(const Named& named)
     return LangTranslate::IsItalian() ? named.name : named.nameEN;
 }
 
+// What a city's star asks of its series: to lose no more than `losses` of its games.
+std::string StarCondition(int losses);
+
 // A packaged text without its last line break; empty when there is none.
 std::string LoadMessage(const std::string& path);
 // An opponent's picture, or the default avatar.

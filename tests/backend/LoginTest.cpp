@@ -6,6 +6,7 @@
 #include "shell/UI_Manager.h"
 #include "shell/Util.h"
 #include "state/Globals.h"
+#include "state/config/ConfigTorneo.h"
 #include "state/config/Configs.h"
 #include "state/model/Player.h"
 
@@ -65,6 +66,15 @@ TEST_P(Login, AFirstStartWithTheBackendDownGoesOnOffline)
     WaitForStartUp();
     EXPECT_EQ(User::PLAYER_NAME, "PLAYER_OFFLINE");
     EXPECT_FALSE(InitializeRemoteServices::isInitialized);
+
+    // What the game keeps stays as it is; the player reads their own language.
+    game->Press("btContinue");
+    game->Press("btPlay");
+    game->WaitForMenu("HomeMenu");
+    EXPECT_TRUE(game->HasText("Offline") && game->HasText("Beginner"));
+    EXPECT_FALSE(game->HasText("PLAYER_OFFLINE") || game->HasText("Principiante"));
+    EXPECT_EQ(User::PLAYER_NAME, "PLAYER_OFFLINE");
+    EXPECT_EQ(ConfigTorneo::DEFAULT_TITLE, "Principiante");
 }
 
 TEST_P(Login, ABanShowsItsDialogAndFillsNothing)

@@ -2,9 +2,12 @@
 #include "economy/EconomyFixture.h"
 #include "economy/promo/BannerAutopromoManager.h"
 #include "economy/store/StoreCatalog.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Kit.h"
 #include "screens/home/HomeMenu.h"
+#include "shell/Util.h"
 
 using engine::DataFolder;
 
@@ -91,4 +94,22 @@ TEST(StoreCatalog, SkipsWhatItCannotReadAndIsBuiltOnce)
     EXPECT_EQ(StoreCatalog::FindProduct("a")->price, "3");
     ASSERT_EQ(StoreCatalog::dataContainerStore.size(), 1u);
     EXPECT_TRUE(StoreCatalog::dataContainerStore[0].itemsOrder.empty());
+}
+
+// The packaged products name their rewards in each language as every screen writes an amount.
+TEST(StoreCatalog, TheProductsWriteTheirAmountsAsTheScreensDo)
+{
+    const Json store =
+        ParseJson(engine::ReadFile(engine::Resources::InstalledFolder() / "backend/store.json").value());
+    int amounts = 0;
+    for (const Json& product : store["virtual"])
+        for (const Json& amount : product["meta"]["rewards"])
+            for (const char* language : {"it", "en"})
+                for (const char* text : {"title", "popup"}) {
+                    const std::string written = product["meta"][language][text];
+                    EXPECT_THAT(written, testing::HasSubstr(Util::ConvertCoinsIntToString(amount.get<int>())))
+                        << product["defId"] << ' ' << language;
+                    ++amounts;
+                }
+    EXPECT_GT(amounts, 0);
 }

@@ -16,7 +16,7 @@ void PopUpLevelUp::OnStart()
     textLevel->SetText(levels.front().TextOr());
     ContainerDown->SetActive(bool(rewards["currency"]));
     textCoins->SetText(Util::InserThousandInToString(rewards["currency"]["coins"].TextOr("0")));
-    textGems->SetText(rewards["currency"]["gems"].TextOr("0"));
+    textGems->SetText(Util::InserThousandInToString(rewards["currency"]["gems"].TextOr("0")));
     showWheel = bool(rewards["wheel"]);
     wheelData = rewards["wheel"].CopyObject();
 

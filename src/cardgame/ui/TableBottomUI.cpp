@@ -27,7 +27,7 @@ const std::map<std::string, std::string> placeKeyOfWorld{
 void TableBottomUI::OnStart()
 {
     GameManagerBriscola::OnTurnIndicatorPlayer.Add(this, &TableBottomUI::OnTurnIndicator);
-    labelUserName->SetText(Util::CutOffString(User::PLAYER_NAME, longestName));
+    labelUserName->SetText(Util::CutOffString(User::ShownName(), longestName));
     if (User::AVATAR) imgAvatar->sprite = User::AVATAR;
     playerTitle->SetElement(User::userTitleObject, titleMarkSize);
 

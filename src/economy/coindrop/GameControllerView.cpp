@@ -1,5 +1,6 @@
 #include "economy/coindrop/CoinObject.h"
 #include "economy/coindrop/GameController.h"
+#include "shell/Util.h"
 
 namespace DropGame {
 
@@ -47,7 +48,7 @@ void GameController::ShowReward(int index, std::string_view currency, int amount
     const auto reward =
         ui::Column(rewardSpawnPosition[index]).Justify(ui::Justify::Center).Padding(theme::gap);
     ui::Picture(reward).Height(88)->sprite = prizes::PictureOf(currency);
-    ui::Text(reward, theme::display, std::to_string(amount))
+    ui::Text(reward, theme::display, Util::ConvertCoinsIntToString(amount))
         .FontSize(50)
         .TextColor(theme::ivory)
         .Centered()

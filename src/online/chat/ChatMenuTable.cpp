@@ -181,7 +181,7 @@ void ChatMenuTable::OnReceiveChatMessage(const DataChatMessage& dataMessage)
 
 void ChatMenuTable::CreateMyRow(const std::string& message)
 {
-    RowChatTable::Build(scrollView->Content(), true).Initialize(User::PLAYER_NAME, message);
+    RowChatTable::Build(scrollView->Content(), true).Initialize(User::ShownName(), message);
     ifMessage->SetText("");
     Refresh();
 }

@@ -130,7 +130,7 @@ void PopUpChat::CreateRow(const DataChatMessage& dataChatMessage)
 void PopUpChat::CreateMyRow(const std::string& message)
 {
     RowChat::Build(scrollView->Content(), true)
-        .Initialize(User::PLAYER_NAME, message, engine::Time::WallSeconds() * 1000, User::AVATAR);
+        .Initialize(User::ShownName(), message, engine::Time::WallSeconds() * 1000, User::AVATAR);
     ifMessage->SetText("");
 }
 

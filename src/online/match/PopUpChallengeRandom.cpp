@@ -45,7 +45,7 @@ void PopUpChallengeRandom::Build(engine::Node& root)
 
 void PopUpChallengeRandom::OnStart()
 {
-    userNamePlayer->SetText(User::PLAYER_NAME);
+    userNamePlayer->SetText(User::ShownName());
     if (User::AVATAR) imgPlayer->sprite = User::AVATAR;
     playerTitle->SetElement(User::userTitleObject, titleMarkSize);
     if (const auto& match = Globals::DATA_MATCH_CURRENT)

@@ -36,7 +36,8 @@ PlayerTitle& PlayerTitle::Build(ui::Parent parent, ui::Justify justify)
 void PlayerTitle::SetElement(const JsonView& userTitleObject, int sizeX)
 {
     const int wins = userTitleObject["count"].IntOr(0);
-    if (wins <= 0) return SetElement(ConstantsApp::T_PRINCIPIANTI, ConfigTorneo::DEFAULT_TITLE, 0, sizeX);
+    if (wins <= 0)
+        return SetElement(ConstantsApp::T_PRINCIPIANTI, ConfigTorneo::ShownDefaultTitle(), 0, sizeX);
     const auto tier =
         ConfigTorneo::dictDataTorneo.find(ConfigTorneo::CodeOf(userTitleObject["type"].TextOr()));
     if (tier != ConfigTorneo::dictDataTorneo.end())

@@ -73,7 +73,7 @@ void HomeMenu::OnDisable()
 void HomeMenu::UpdateUserData()
 {
     if (User::AVATAR) userImage->sprite = User::AVATAR;
-    textUsername->SetText(Util::CutOffString(User::PLAYER_NAME, longestName));
+    textUsername->SetText(Util::CutOffString(User::ShownName(), longestName));
     coinsBar->SetTextCoins(USER_COINS::BALANCE);
     gemsBar->SetTextCoins(USER_GEMS::BALANCE);
     textLevel->SetText(std::to_string(User::USER_LEVEL));

@@ -90,7 +90,7 @@ void ProfileMenu::UpdateUserData()
     newSelectedAvatar = User::AVATAR_NAME;
     if (User::AVATAR) imgAvatar->sprite = User::AVATAR;
     playerTitle->SetElement(User::userTitleObject, titleBadgeSize);
-    ifUsername->SetPlaceholder(Util::CutOffString(User::PLAYER_NAME, longestShownName));
+    ifUsername->SetPlaceholder(Util::CutOffString(User::ShownName(), longestShownName));
     coins->SetText(Util::ConvertCoinsIntToString(USER_COINS::BALANCE));
     gems->SetText(Util::ConvertCoinsIntToString(USER_GEMS::BALANCE));
     level->SetText(std::to_string(User::USER_LEVEL));

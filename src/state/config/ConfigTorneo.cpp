@@ -20,6 +20,11 @@ void ConfigTorneo::Initialize(const JsonView& configList, Changes& changes)
     changes.Set(dictDataTorneo, std::move(tiers));
 }
 
+std::string ConfigTorneo::ShownDefaultTitle()
+{
+    return DEFAULT_TITLE == BeginnerTitle ? Tr("DEFAULT_TITLE") : DEFAULT_TITLE;
+}
+
 std::string ConfigTorneo::NameOf(const std::string& code)
 {
     const auto tier = dictDataTorneo.find(code);

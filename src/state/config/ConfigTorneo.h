@@ -18,6 +18,10 @@ struct ConfigTorneo {
     static inline std::string DEFAULT_TITLE = BeginnerTitle;
     static inline std::map<std::string, DataTorneoConfig> dictDataTorneo; // by code
 
+    // `DEFAULT_TITLE` as the screens show it: the built-in one, which no configuration gave, in the player's
+    // language.
+    static std::string ShownDefaultTitle();
+
     // Anything but a list leaves the table alone.
     static void Initialize(const JsonView& configList, Changes& changes);
 

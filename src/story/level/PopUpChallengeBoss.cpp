@@ -43,7 +43,7 @@ void PopUpChallengeBoss::HandleDataRuntime()
     const auto* data = Payload<DataPopUpChallengeBoss>();
     if (!data) return ClosePopUp();
     nameFoe->SetText(data->city.subLevelImages.boss);
-    namePlayer->SetText(Util::CutOffString(User::PLAYER_NAME, longestName));
+    namePlayer->SetText(Util::CutOffString(User::ShownName(), longestName));
     if (User::AVATAR) imgAvatar->sprite = User::AVATAR;
     settingTransformBoss->LoadingBoss(data->idWorld, data->city.name);
     if (auto& opponent = Tessavo::Game::Player::Instance.CurrentOpponent) opponent->City = data->city.name;

@@ -37,7 +37,7 @@ void PopUpLevelDetails::HandleDataRuntime()
     RowFoeStory::OnPressedFail.Add(this, &PopUpLevelDetails::OnPressdFail);
 
     title->SetText(story::LocalName(data.city));
-    textFooter->SetText(Tr("TEXT_FOOTER_POP_UP_DETAILS", {{"[%val]", data.city.starsHands}}));
+    textFooter->SetText(story::StarCondition(data.city.starsHands));
     if (!data.city.bossNotAnimated)
         settingTransformBoss->LoadingThumbBoss(data.idWorld, data.city.name, thumbOrder);
     FillRows();
