@@ -79,6 +79,17 @@ TEST_F(Economy, TheUpgradeNamesTheNewTierAndIsNotOfferedAtTheTop)
     EXPECT_FALSE(game->HasText("Tournaments"));
 }
 
+// A price is an amount of coins or gems like any other.
+TEST_F(Economy, PricesAreWrittenAsEveryAmount)
+{
+    StartAtHome();
+    Press({"btStore"});
+    game->Run("key pagedown");
+    game->Wait(1);
+    EXPECT_TRUE(game->HasText("1.350"));
+    EXPECT_FALSE(game->HasText("1350"));
+}
+
 TEST(StoreCatalog, SkipsWhatItCannotReadAndIsBuiltOnce)
 {
     StoreCatalog::STORE_RESPONSE = ParseJson(R"({"data": {"virtual": [{"defId": "broken"},

@@ -36,7 +36,8 @@ void StoreProduct::AddBuyButton(ui::Parent parent, bool saysPurchase)
         .OnClick(*this, &StoreProduct::BuyProduct);
     if (saysPurchase) ui::Text(button, theme::primaryButton.text, Tr("PURCHASE")).Margin(theme::gapTiny, 0);
     ui::Picture(button).Size(24)->sprite = prizes::PictureOf(data.priceCurrency);
-    button->label = ui::Text(button, theme::primaryButton.text, data.price).OneLine();
+    button->label =
+        ui::Text(button, theme::primaryButton.text, Util::InserThousandInToString(data.price)).OneLine();
 }
 
 void StoreProduct::LoadPicture()
