@@ -4,6 +4,8 @@
 #include "cardgame/UI_ManagerTable.h"
 #include "cardgame/match/GameManagerBriscola.h"
 #include "cardgame/match/HandleUndoBriscola.h"
+#include "cardgame/table/CPoints.h"
+#include "cardgame/table/CSetLayoutBriscola.h"
 #include "cardgame/table/CardAtlas.h"
 #include "cardgame/ui/TableTopUI.h"
 #include "driver/LocalDriver.h"
@@ -73,6 +75,27 @@ TEST_F(Table, AWinPaysWhatItsPopUpShows)
     game.Press("btRotate");
     game.WaitUntil("the next game", [this] { return !game.HasMenu("PopUpWheel") && game.HasText("1 - 0"); });
     EXPECT_EQ(GameManagerBriscola::throwedCards, 0);
+}
+
+// What lies on the table: its cards, piles and counters.
+TEST_F(Table, AFinishedGameLeavesNothingAroundTheEndPanelAndItsPopUps)
+{
+    const auto shown = [] {
+        const auto cards = Manager().cardGameLayout->GetNode().GetAllInChildren<CCard>();
+        const auto counters = Manager().cardGameLayout->GetNode().GetAllInChildren<CPoints>();
+        return cards.size() + counters.size();
+    };
+    EXPECT_GT(shown(), 0u);
+    playing::PlayGame(game);
+    ASSERT_GT(Manager().playersPoint[0], 60) << "this seed is meant to be a win";
+    EXPECT_EQ(shown(), 0u);
+    game.Press("btContinue");
+    ASSERT_TRUE(game.HasMenu("PopUpWin"));
+    EXPECT_EQ(shown(), 0u);
+
+    game.Press("btContinue");
+    game.WaitUntil("the next game", [this] { return !playing::PlayableCards(game.See()).empty(); });
+    EXPECT_GT(shown(), 0u);
 }
 
 // Nobody else at the table listens for the login.

@@ -107,4 +107,31 @@ TEST_F(Kit, ACarouselLoopsAndIsSilentWhenShown)
     EXPECT_THAT(log, ElementsAre("3"));
 }
 
+TEST_F(Kit, ACoverCropKeepsItsAnchoredSideWhole)
+{
+    const Sprite square = LoadSprite("Items/coin");
+    ASSERT_TRUE(square);
+    const float side = square.region.w;
+    const struct {
+        Vec2 anchor;
+        float top; // of the rows shown, as a fraction of the picture's height
+    } cases[] = {{ui::anchor::Center, 0.375f}, {ui::anchor::Top, 0}, {ui::anchor::Bottom, 0.75f}};
+    for (const auto& [anchor, top] : cases) {
+        const auto picture = ui::Picture(page).Size(100, 25).Cover(anchor);
+        picture->sprite = square;
+        Frames();
+        DrawList list;
+        ui::Stage::Get().Draw(list);
+        const auto drawn = std::ranges::find_if(
+            list, [](const DrawCommand& command) { return std::holds_alternative<Picture>(command.what); });
+        ASSERT_NE(drawn, list.end());
+        const Rect region = std::get<Picture>(drawn->what).sprite.region;
+        EXPECT_NEAR(region.y, top * side, 0.01) << anchor.y;
+        EXPECT_NEAR(region.h, side / 4, 0.01);
+        EXPECT_NEAR(region.w, side, 0.01);
+        picture.Node().Destroy();
+        Frames();
+    }
+}
+
 } // namespace

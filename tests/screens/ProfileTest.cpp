@@ -5,6 +5,7 @@
 #include "screens/profile/AchievementList.h"
 #include "screens/profile/ProfileMenu.h"
 #include "screens/profile/ProfileTabs.h"
+#include "shell/view/Scaffold.h"
 #include "state/User.h"
 
 using Mode = PlayerPanelStats::Mode;
@@ -96,6 +97,29 @@ TEST_F(Profile, OnlyAFinishedIconIsCached)
     EXPECT_TRUE(engine::DataFolder::Has("principianti_version_1.png"));
     EXPECT_FALSE(engine::DataFolder::Has("regionale_version_2.png"));
     EXPECT_FALSE(engine::DataFolder::Has("escape.png"));
+}
+
+TEST_F(Profile, AnIconThatCouldNotBeDownloadedShowsThePlaceholder)
+{
+    StartAtHome();
+    Press({"btProfile", "tabTrophies"});
+    AchievementList::Table tornei = HandleAchievements::dictTornei;
+    tornei.at("1").imageUrl += ".missing";
+    AchievementList& list = *Manager().profileMenu->tabs->achievements;
+    list.Populate(tornei, {}, {});
+    game->Wait(0.5);
+
+    const engine::Sprite placeholder = engine::LoadSprite(view::missingPicture);
+    ASSERT_TRUE(placeholder);
+    const auto tiles = list.GetNode().GetAllInChildren<AchievementElement>();
+    ASSERT_EQ(tiles.size(), 3u);
+    for (const engine::Ref<AchievementElement>& tile : tiles) {
+        const engine::Sprite& shown = tile->imgAchiev->sprite;
+        if (tile->data.id == tornei.at("1").id)
+            EXPECT_EQ(shown, placeholder);
+        else
+            EXPECT_TRUE(shown && shown != placeholder) << tile->data.id;
+    }
 }
 
 } // namespace

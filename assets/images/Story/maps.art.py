@@ -7,10 +7,11 @@ from _scene import Scene
 from _worlds import MAP_SIZE, WORLDS
 
 TILE_SIZE = (600, 800)
-# The painter, the piece of the map (left, top, width), and the boss on the tile (x, y, scale).
+# The painter, the piece of the map (left, top, width), and the boss on the tile (x, y, scale): at its foot,
+# which the chooser keeps whole when a wide tile crops the picture.
 LOOKS = {
     "it": (_geography.italy, (40, 170, 1520), (0, 510, .62)),
-    "eu": (_geography.europe, (0, 150, 1600), (0, 10, .62)),
+    "eu": (_geography.europe, (0, 150, 1600), (0, 510, .62)),
     "xms": (_seasons.christmas, (330, 60, 1060), (120, 385, .9)),
     "hlw": (_seasons.halloween, (340, 50, 1000), (120, 385, .9)),
     "sum": (_seasons.summer, (250, 80, 1150), (120, 385, .9)),

@@ -2,6 +2,7 @@
 #include "backend/BrainCloudServices.h"
 #include "cardgame/UI_ManagerTable.h"
 #include "cardgame/match/GameManagerBriscola.h"
+#include "cardgame/table/CSetLayoutBriscola.h"
 #include "cardgame/ui/EndGameMenu.h"
 #include "economy/ads/HandleAds.h"
 #include "economy/analytics/HandleAnalytics.h"
@@ -53,6 +54,7 @@ void GameManagerBriscola::GameOver()
     EndGameMenu& panel = *uiRoot->endGameMenu;
     panel.scoreData = CheckScore();
     uiRoot->handleTransitions->Open(panel);
+    cardGameLayout->HideTable();
 
     const bool won = PointsOf(PLAYER) > PointsOf(FOE);
     if (IsStory() || PointsOf(PLAYER) != PointsOf(FOE))

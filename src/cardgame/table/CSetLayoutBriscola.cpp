@@ -138,6 +138,11 @@ void CSetLayoutBriscola::ClearTable()
     cardsDeck.clear();
 }
 
+void CSetLayoutBriscola::HideTable()
+{
+    for (const Ref<Node>& placed : GetNode().Children()) placed->SetActive(false);
+}
+
 void CSetLayoutBriscola::SetVisibleAllCards(bool value)
 {
     for (const Ref<CCard>& card : GetNode().GetAllInChildren<CCard>()) card->SetVisible(value);

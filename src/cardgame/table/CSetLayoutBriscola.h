@@ -43,6 +43,9 @@ public:
     void CreateTable(std::string_view pathFileLayout);
     void CreateAllCardsDeck(const std::vector<std::string>& deckOfCards);
     void ClearTable();
+    // Hides all that lies on the table, until it is built again: a finished game's piles and counters would
+    // otherwise show around the end panel and the pop-ups that follow it.
+    void HideTable();
 
     void SetVisibleAllCards(bool value);
     // Shows the number of cards in the deck, while there are any.

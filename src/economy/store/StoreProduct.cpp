@@ -7,6 +7,7 @@
 #include "platform/backend/BackendClient.h"
 #include "shell/LangTranslate.h"
 #include "shell/Util.h"
+#include "shell/view/Scaffold.h"
 #include "state/UserLocalData.h"
 #include "state/config/ConfigTorneo.h"
 
@@ -45,7 +46,7 @@ void StoreProduct::LoadPicture()
     const auto bytes = Util::LoadImageFromFile(CacheName());
     productImg->sprite = engine::Sprite::Whole(bytes ? engine::Texture::FromBytes(*bytes) : nullptr);
     if (productImg->sprite) return;
-    productImg->sprite = engine::LoadSprite("Daily/gift");
+    productImg->sprite = engine::LoadSprite(view::missingPicture);
     if (!data.imgUrl.empty()) StartRoutine(Download());
 }
 

@@ -8,11 +8,12 @@ using namespace engine;
 
 namespace {
 
-// The largest rectangle of that shape in the middle of `area`.
-Rect Inscribed(Vec2 shape, Rect area)
+// The largest rectangle of that shape in `area`, at `place` across it from the top left: in the middle by
+// default.
+Rect Inscribed(Vec2 shape, Rect area, Vec2 place = {0.5f, 0.5f})
 {
     const Vec2 size = shape * std::min(area.w / shape.x, area.h / shape.y);
-    const Vec2 corner = area.Center() - size / 2.f;
+    const Vec2 corner = Vec2(area.x, area.y) + (area.Size() - size) * place;
     return {corner.x, corner.y, size.x, size.y};
 }
 
@@ -26,7 +27,8 @@ void Image::Draw(const Appearance& appearance, DrawList& list)
 
     Picture picture{sprite, cornerRadius};
     if (fit == Fit::Contain) area = Inscribed(sprite.region.Size(), area);
-    if (fit == Fit::Cover) picture.sprite.region = Inscribed(area.Size(), sprite.region);
+    if (fit == Fit::Cover) // an anchor counts upwards, and a region downwards
+        picture.sprite.region = Inscribed(area.Size(), sprite.region, {coverAnchor.x, 1 - coverAnchor.y});
 
     Appearance shown = appearance.Part(area);
     if (fillMethod == FillMethod::Radial) {

@@ -17,6 +17,8 @@ public:
     engine::Sprite sprite;
     Color tint = Color::White();
     Fit fit = Fit::Contain;
+    // The side or corner of the picture that `Cover` keeps whole; the middle by default.
+    Vec2 coverAnchor = anchor::Center;
     float cornerRadius = 0;
 
     // The fraction shown: from the left, or clockwise from twelve o'clock.

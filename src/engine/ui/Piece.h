@@ -127,9 +127,12 @@ public:
     {
         return Do([&](T& image) { image.tint = color; });
     }
-    Piece Cover() const
+    Piece Cover(Vec2 keptWhole = anchor::Center) const
     {
-        return Do([](T& image) { image.fit = T::Fit::Cover; });
+        return Do([&](T& image) {
+            image.fit = T::Fit::Cover;
+            image.coverAnchor = keptWhole;
+        });
     }
     Piece Rounded(float radius) const
     {

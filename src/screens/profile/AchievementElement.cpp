@@ -8,6 +8,7 @@
 #include "platform/backend/BackendClient.h"
 #include "shell/LoaderTextureFromUrl.h"
 #include "shell/Util.h"
+#include "shell/view/Scaffold.h"
 #include "state/UserLocalData.h"
 
 namespace {
@@ -67,14 +68,16 @@ void AchievementElement::LoadIcon()
         imgAchiev->sprite = engine::Sprite::Whole(engine::Texture::FromBytes(*bytes));
     if (imgAchiev->sprite) return;
 
+    // A download that fails leaves the placeholder.
+    imgAchiev->sprite = engine::LoadSprite(view::missingPicture);
     LoaderTextureFromUrl::instance->LoadTexture(platform::BackendClient::Get().AddressOf(data.imageUrl),
                                                 imgAchiev);
     flagSaveImage = cacheable;
 }
 
-// The image has no sprite until its download has succeeded.
+// The image shows the placeholder until its download has succeeded.
 void AchievementElement::OnDestroy()
 {
-    if (flagSaveImage && imgAchiev->sprite)
+    if (flagSaveImage && imgAchiev->sprite && imgAchiev->sprite != engine::LoadSprite(view::missingPicture))
         UserLocalData::SaveImage(nameLocalFile, *imgAchiev->sprite.texture);
 }

@@ -47,6 +47,8 @@ Card<PopUp> FillDialog(PopUp& popUp, Box whole, std::string_view titleKey);
 } // namespace detail
 
 constexpr const char* logo = "Logo/logo";
+// Stands for a downloaded picture until it comes, and for good when it does not.
+constexpr const char* missingPicture = "Daily/gift";
 constexpr ui::Motion::Style dialogMotion{.closedScale = 0.88f};
 
 // A named screen with nothing in it, not even the safe area: `content` is a stack over the whole window.

@@ -25,7 +25,9 @@ void ThumbWorld::Build(ui::Parent panel, const std::string& idWorld)
     tile.button = card;
 
     const auto view = ui::Stack(card).Height(pictureHeight).Shrink(leastPictureHeight);
-    tile.icon = ui::Picture(view, "Story/Tiles/" + idWorld).Cover().Rounded(theme::radiusSmall);
+    // Each world's champion sits at the foot of its picture, which a wide tile crops from the top.
+    tile.icon =
+        ui::Picture(view, "Story/Tiles/" + idWorld).Cover(ui::anchor::Bottom).Rounded(theme::radiusSmall);
     tile.GO_Lock = ui::Stack(view).Surface({.top = theme::dimming, .radius = theme::radiusSmall});
     ui::Icon(tile.GO_Lock, "Icons/lock", lockSize, theme::brassLight);
     tile.GO_New = ui::Row(view)
